@@ -1,0 +1,6 @@
+# Strict warnings for the project's own targets only; Qt and GoogleTest headers come in
+# as system includes and are not held to them.
+function(velmora_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_definitions(${target} PRIVATE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
+endfunction()
