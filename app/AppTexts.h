@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+/// The application title: the caption of the main window and of the standard error box.
+inline QString ApplicationTitle() { return QStringLiteral("Velmora, 4.5.1"); }
+
+/// The help topic the first run opens: the welcome page of the help file.
+inline constexpr int FirstRunHelpContext = 10000;
+
+/// Shown when a calculation cannot give a valid result. The line breaks are written line
+/// feed first, then carriage return, as they always have been in this message.
+inline QString MathErrorMessage() {
+    return QStringLiteral("Valid results cannot be calculated using\n\rthe variables you have "
+                          "entered.\n\r\n\rPlease try again with reasonable values.");
+}
+
+/// Shown for every other error; `supportMailbox` is appended directly.
+inline QString UnidentifiedErrorMessage(const QString& supportMailbox) {
+    return QStringLiteral("An unidentified error has occurred.\r\n\r\nIf you wish contact "
+                          "Halvorn Software    \r\n\r\nat:  ") +
+           supportMailbox;
+}
+
+} // namespace velmora

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "ExceptionHandling.h"
+
+#include "widgets/TMessageBox.h"
+
+#include "AppTexts.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// The one application-wide handler, like the application object's exception event: set once
+// by the main window's start-up, read by every guarded handler.
+TExceptionHandler& InstalledHandler() {
+    static TExceptionHandler handler;
+    return handler;
+}
+
+QString MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+bool IsAbort(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+void SetApplicationExceptionHandler(TExceptionHandler handler) {
+    InstalledHandler() = std::move(handler);
+}
+
+void ShowStandardErrorBox(std::exception_ptr error) noexcept {
+    try {
+        TMessageBox::Show(nullptr, ApplicationTitle(), MessageOf(error),
+                          TMessageBox::Icon::Error);
+    } catch (...) {
+        // Nothing is left to report an error of the error box with.
+    }
+}
+
+void HandleApplicationException(QObject* sender, std::exception_ptr error) noexcept {
+    if (!error || IsAbort(error)) {
+        return;
+    }
+    const TExceptionHandler& handler = InstalledHandler();
+    if (!handler) {
+        ShowStandardErrorBox(error);
+        return;
+    }
+    try {
+        handler(sender, error);
+    } catch (...) {
+        ShowStandardErrorBox(std::current_exception());
+    }
+}
+
+} // namespace velmora

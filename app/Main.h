@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/DebtRow.h"
+#include "core/RegionalSettings.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <exception>
+
+class QTabWidget;
+
+namespace velmora {
+
+class TDebtEntryPage;
+class TPlatformServices;
+
+/// The main window: builds the client area, runs the start-up sequence, recalculates when
+/// an entry field is left, recovers from impossible calculations, and saves at close.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(TPlatformServices& services, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    /// Reads the twenty numeric fields into the rows and shows the total and the average.
+    void Calculate(QObject* sender);
+
+    /// Clears the table and brings the entry page to the front.
+    void btnResetClick(QObject* sender);
+
+    /// The application-wide exception handler.
+    void AppOnException(QObject* sender, std::exception_ptr error);
+
+    void mnuHelpContentsClick(QObject* sender);
+    void mnuFileExitClick(QObject* sender);
+
+    /// Writes the rows and the first-run flag to the values file.
+    void SaveValuesAtExit();
+
+    const TDebts& debts() const { return Debts; }
+    bool hasRunBefore() const { return HasRunBefore; }
+    QString valuesFilePath() const;
+    QString helpFilePath() const { return m_helpFile; }
+    QString referralSuffix() const { return ReferralSuffix; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildClientArea();
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void ApplicationActivate();
+    void LoadValues();
+    void InstallApplicationHandlers();
+    void ClearAfterMathError();
+    void ReadRegionalSettings();
+
+    TPlatformServices& m_services;
+    TRegionalSettings m_regionalSettings;
+    TDebtEntryPage* m_page = nullptr;
+    QTabWidget* m_notebook = nullptr;
+    QString m_helpFile;
+    bool m_activatedOnce = false;
+
+    TDebts Debts{};
+    QString AppDataFolder;
+    QString AppSubfolder;
+    QString ProgramFolder;    // with its trailing separator
+    QString ReferralPrefix;
+    QString ReferralSuffix;
+    bool HasRunBefore = false; // false until a start-up has offered the first-run help
+};
+
+/// The main window from the start of its creation until its destruction; null otherwise.
+extern TfrmMain* frmMain;
+
+} // namespace velmora

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+#include "TDebtEntryPage.h"
+
+#include "widgets/TOvcNumericField.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmora {
+
+namespace {
+
+// Row tops inside the entry panel; rows 6 and 7 stand one pixel further apart.
+constexpr std::array<int, DebtCount> RowTops = {37, 60, 83, 106, 129, 152, 176, 199, 222, 245};
+constexpr int FieldHeight = 21;
+constexpr QRect DescriptionColumn(11, 0, 243, FieldHeight);
+constexpr QRect BalanceColumn(272, 0, 89, FieldHeight);
+constexpr QRect RateColumn(380, 0, 67, FieldHeight);
+
+struct TLabelSpec {
+    const char* Name;
+    QRect Geometry;
+    const char* Text;
+    bool Centred;
+    bool Wraps;
+};
+
+constexpr TLabelSpec PanelHeadings[] = {
+    {"lbl1", {12, 20, 91, 13}, "Description of Debt", false, false},
+    {"lbl3", {295, 20, 39, 13}, "Balance", false, false},
+    {"Label1", {373, 5, 80, 30}, "Annual Interest Rate", true, true},
+};
+
+constexpr TLabelSpec PageLabels[] = {
+    {"Label2", {541, 13, 78, 26}, "Average Interest Rate", true, true},
+    {"Label3", {547, 85, 66, 13}, "Total Balance", true, false},
+};
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const TLabelSpec& spec) {
+    auto* label = new QLabel(QString::fromLatin1(spec.Text), parent);
+    label->setObjectName(QString::fromLatin1(spec.Name));
+    label->setGeometry(spec.Geometry);
+    label->setWordWrap(spec.Wraps);
+    label->setAlignment(spec.Centred ? Qt::AlignHCenter | Qt::AlignTop
+                                     : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QString RowName(const char* prefix, std::size_t row) {
+    return QString::fromLatin1(prefix) + QString::number(row + 1);
+}
+
+// Leaving a field counts only when the focus moves to another control of this window; a
+// window switch or a context menu opening leaves the field where it is.
+bool IsExitToAnotherControl(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Page1"));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(7, 7, 491, 322);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    for (const TLabelSpec& spec : PanelHeadings) {
+        MakeLabel(panel, spec);
+    }
+    buildRows(panel);
+    buildHeadingsAndResults();
+}
+
+void TDebtEntryPage::buildHeadingsAndResults() {
+    for (const TLabelSpec& spec : PageLabels) {
+        MakeLabel(this, spec);
+    }
+    const QFont resultFont = PixelFont(QStringLiteral("MS Sans Serif"), 12, true);
+    m_averageRate = MakeLabel(this, {"lblAverageRate", {541, 44, 78, 13}, "", true, false});
+    m_averageRate->setAccessibleName(QStringLiteral("Average interest rate"));
+    m_totalBalance = MakeLabel(this, {"lblBalance", {541, 103, 78, 13}, "", true, false});
+    m_totalBalance->setAccessibleName(QStringLiteral("Total balance"));
+    for (QLabel* result : {m_averageRate, m_totalBalance}) {
+        result->setFont(resultFont);
+    }
+}
+
+void TDebtEntryPage::buildRows(QWidget* panel) {
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* field) {
+        if (previous != nullptr) {
+            setTabOrder(previous, field);
+        }
+        previous = field;
+    };
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        const int top = RowTops[row];
+        const QString number = QString::number(row + 1);
+
+        auto* description = new QLineEdit(panel);
+        description->setObjectName(RowName("edtDescription", row));
+        description->setGeometry(DescriptionColumn.translated(0, top));
+        description->setAccessibleName(QStringLiteral("Debt %1, description").arg(number));
+        description->installEventFilter(this);
+        m_descriptions[row] = description;
+
+        auto* balance = new TOvcNumericField(BalanceMask, panel);
+        balance->setObjectName(RowName("edtBalance", row));
+        balance->setGeometry(BalanceColumn.translated(0, top));
+        balance->setAccessibleName(QStringLiteral("Debt %1, balance").arg(number));
+        balance->setHint(QStringLiteral(" Enter the amount of the loan"));
+        connect(balance, &TOvcNumericField::exited, this, &TDebtEntryPage::fieldExited);
+        m_balances[row] = balance;
+
+        auto* rate = new TOvcNumericField(RateMask, panel);
+        rate->setObjectName(RowName("edtRate", row));
+        rate->setGeometry(RateColumn.translated(0, top));
+        rate->setAccessibleName(QStringLiteral("Debt %1, rate").arg(number));
+        rate->setHint(QStringLiteral(" Enter the annual interest rate"));
+        connect(rate, &TOvcNumericField::exited, this, &TDebtEntryPage::fieldExited);
+        m_rates[row] = rate;
+
+        chain(description);
+        chain(balance);
+        chain(rate);
+    }
+}
+
+bool TDebtEntryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        IsExitToAnotherControl(static_cast<QFocusEvent*>(event))) {
+        Q_EMIT fieldExited();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TDebtEntryPage::setRegionalSettings(const TRegionalSettings& settings) {
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        m_balances[row]->setRegionalSettings(settings);
+        m_rates[row]->setRegionalSettings(settings);
+    }
+}
+
+void TDebtEntryPage::setBeeper(const std::function<void()>& beep) {
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        m_balances[row]->setBeeper(beep);
+        m_rates[row]->setBeeper(beep);
+    }
+}
+
+void TDebtEntryPage::showRows(const TDebts& debts) {
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        m_descriptions[row]->setText(QString::fromStdString(debts[row].Description));
+        m_balances[row]->setValue(debts[row].Balance);
+        m_rates[row]->setValue(debts[row].Rate);
+    }
+}
+
+void TDebtEntryPage::readNumbers(TDebts& debts) const {
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        debts[row].Balance = m_balances[row]->value();
+        debts[row].Rate = m_rates[row]->value();
+    }
+}
+
+void TDebtEntryPage::readDescriptions(TDebts& debts) const {
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        debts[row].Description = m_descriptions[row]->text().toStdString();
+    }
+}
+
+void TDebtEntryPage::clearRows() {
+    for (std::size_t row = 0; row < DebtCount; ++row) {
+        m_descriptions[row]->clear();
+        m_balances[row]->setValue(0.0);
+        m_rates[row]->setValue(0.0);
+    }
+}
+
+void TDebtEntryPage::setResultTexts(const QString& averageRate, const QString& totalBalance) {
+    m_averageRate->setText(averageRate);
+    m_totalBalance->setText(totalBalance);
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/PlatformServices.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace velmora {
+
+/// Records every help request instead of opening a viewer.
+class TFakeHelpService : public THelpService {
+public:
+    enum class TRequestKind { Context, Contents, Quit };
+
+    struct TRequest {
+        TRequestKind Kind;
+        QString HelpFile;
+        int ContextNumber = 0;
+    };
+
+    void ShowContext(const QString& helpFile, int contextNumber) override {
+        Requests.push_back({TRequestKind::Context, helpFile, contextNumber});
+    }
+    void ShowContents(const QString& helpFile) override {
+        Requests.push_back({TRequestKind::Contents, helpFile, 0});
+    }
+    void QuitAll() override { Requests.push_back({TRequestKind::Quit, QString(), 0}); }
+
+    int count(TRequestKind kind) const {
+        int n = 0;
+        for (const TRequest& request : Requests) {
+            n += request.Kind == kind ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<TRequest> Requests;
+};
+
+/// Folders of the test's choosing, fixed regional settings, and a record of beeps, opened
+/// documents and help requests: nothing reaches the real machine.
+class TFakePlatformServices : public TPlatformServices {
+public:
+    QString CommonAppDataFolder() const override { return DataFolder; }
+    QString ProgramFolder() const override { return ProgramFolderPath; }
+    TRegionalSettings RegionalSettings() const override { return Settings; }
+    void Beep() override { ++Beeps; }
+    bool OpenDocument(const QString& address) override {
+        Opened.push_back(address);
+        return true;
+    }
+    THelpService& Help() override { return HelpService; }
+
+    QString DataFolder;
+    QString ProgramFolderPath = QStringLiteral("/opt/velmora-test/bin/");
+    TRegionalSettings Settings = UnitedStatesSettings();
+    int Beeps = 0;
+    std::vector<QString> Opened;
+    TFakeHelpService HelpService;
+};
+
+} // namespace velmora
