@@ -6,7 +6,9 @@
 namespace velmora {
 
 /// The application title: the caption of the main window and of the standard error box.
-inline QString ApplicationTitle() { return QStringLiteral("Velmora, 4.5.1"); }
+inline QString ApplicationTitle() {
+    return QStringLiteral("Velmora, 4.5.1");
+}
 
 /// The help topic the first run opens: the welcome page of the help file.
 inline constexpr int FirstRunHelpContext = 10000;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ExceptionHandling.h"
 
-#include "widgets/TMessageBox.h"
-
 #include "AppTexts.h"
+#include "widgets/TMessageBox.h"
 
 #include <utility>
 
@@ -44,16 +43,15 @@ void SetApplicationExceptionHandler(TExceptionHandler handler) {
     InstalledHandler() = std::move(handler);
 }
 
-void ShowStandardErrorBox(std::exception_ptr error) noexcept {
+void ShowStandardErrorBox(const std::exception_ptr& error) noexcept {
     try {
-        TMessageBox::Show(nullptr, ApplicationTitle(), MessageOf(error),
-                          TMessageBox::Icon::Error);
+        TMessageBox::Show(nullptr, ApplicationTitle(), MessageOf(error), TMessageBox::Icon::Error);
     } catch (...) {
         // Nothing is left to report an error of the error box with.
     }
 }
 
-void HandleApplicationException(QObject* sender, std::exception_ptr error) noexcept {
+void HandleApplicationException(QObject* sender, const std::exception_ptr& error) noexcept {
     if (!error || IsAbort(error)) {
         return;
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -19,7 +18,7 @@ public:
 
 /// The application-wide exception handler: the object in whose handling the error arose,
 /// and the error.
-using TExceptionHandler = std::function<void(QObject* sender, std::exception_ptr error)>;
+using TExceptionHandler = std::function<void(QObject* sender, const std::exception_ptr& error)>;
 
 /// Installs the handler that receives every exception escaping an event handler. Until one
 /// is installed, errors are shown in the standard error box.
@@ -28,16 +27,15 @@ void SetApplicationExceptionHandler(TExceptionHandler handler);
 /// Hands an escaped exception to the installed handler, or to the standard error box. An
 /// EAbort is dropped. Never throws: an error inside the handler itself is shown in the
 /// standard error box instead of escaping into the event loop.
-void HandleApplicationException(QObject* sender, std::exception_ptr error) noexcept;
+void HandleApplicationException(QObject* sender, const std::exception_ptr& error) noexcept;
 
 /// The standard error box: error icon, the application's name as its title, the error's
 /// own message, one OK button.
-void ShowStandardErrorBox(std::exception_ptr error) noexcept;
+void ShowStandardErrorBox(const std::exception_ptr& error) noexcept;
 
 /// Runs an event handler's body so that no exception crosses Qt's event loop or signal
 /// connections: whatever escapes goes to the application-wide handler.
-template <typename Body>
-void Guarded(QObject* sender, Body&& body) noexcept {
+template <typename Body> void Guarded(QObject* sender, Body&& body) noexcept {
     try {
         std::forward<Body>(body)();
     } catch (...) {

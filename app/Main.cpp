@@ -5,7 +5,6 @@
 #include "ExceptionHandling.h"
 #include "LinkConfiguration.h"
 #include "TDebtEntryPage.h"
-
 #include "core/Calculation.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
@@ -145,7 +144,9 @@ void TfrmMain::LoadValues() {
     HasRunBefore = LoadValuesFile(valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
 }
 
-QString TfrmMain::valuesFilePath() const { return ValuesFilePath(AppDataFolder, AppSubfolder); }
+QString TfrmMain::valuesFilePath() const {
+    return ValuesFilePath(AppDataFolder, AppSubfolder);
+}
 
 void TfrmMain::InstallApplicationHandlers() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -155,7 +156,7 @@ void TfrmMain::InstallApplicationHandlers() {
                 }
             });
     SetApplicationExceptionHandler(
-        [this](QObject* sender, std::exception_ptr error) { AppOnException(sender, error); });
+        [this](QObject* sender, const std::exception_ptr& error) { AppOnException(sender, error); });
 }
 
 void TfrmMain::ApplicationActivate() {
@@ -180,7 +181,7 @@ void TfrmMain::btnResetClick(QObject* sender) {
     Calculate(sender);
 }
 
-void TfrmMain::AppOnException(QObject* /*sender*/, std::exception_ptr error) {
+void TfrmMain::AppOnException(QObject* /*sender*/, const std::exception_ptr& error) {
     if (!IsMathError(error)) {
         TMessageBox::Show(nullptr, QStringLiteral("Information"),
                           UnidentifiedErrorMessage(SupportMailbox()),
@@ -211,14 +212,18 @@ void TfrmMain::mnuHelpContentsClick(QObject* /*sender*/) {
     m_services.Help().ShowContents(m_helpFile);
 }
 
-void TfrmMain::mnuFileExitClick(QObject* /*sender*/) { close(); }
+void TfrmMain::mnuFileExitClick(QObject* /*sender*/) {
+    close();
+}
 
 void TfrmMain::SaveValuesAtExit() {
     m_page->readDescriptions(Debts);
     SaveValuesFile(valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts, HasRunBefore);
 }
 
-void TfrmMain::FormActivate() { m_page->firstDescription()->setFocus(Qt::ActiveWindowFocusReason); }
+void TfrmMain::FormActivate() {
+    m_page->firstDescription()->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void TfrmMain::FormClose() {
     m_services.Help().QuitAll();

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 #include <QString>
-
 #include <exception>
 
 class QTabWidget;
@@ -32,7 +31,7 @@ public:
     void btnResetClick(QObject* sender);
 
     /// The application-wide exception handler.
-    void AppOnException(QObject* sender, std::exception_ptr error);
+    void AppOnException(QObject* sender, const std::exception_ptr& error);
 
     void mnuHelpContentsClick(QObject* sender);
     void mnuFileExitClick(QObject* sender);
@@ -71,7 +70,7 @@ private:
     TDebts Debts{};
     QString AppDataFolder;
     QString AppSubfolder;
-    QString ProgramFolder;    // with its trailing separator
+    QString ProgramFolder; // with its trailing separator
     QString ReferralPrefix;
     QString ReferralSuffix;
     bool HasRunBefore = false; // false until a start-up has offered the first-run help

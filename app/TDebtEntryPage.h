@@ -5,7 +5,6 @@
 #include "core/RegionalSettings.h"
 
 #include <QWidget>
-
 #include <array>
 #include <functional>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Main.h"
-#include "TApplication.h"
 
+#include "TApplication.h"
 #include "platform/PlatformServices.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,6 @@
 #include "core/NumberText.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace velmora {
@@ -13,8 +12,8 @@ namespace {
 
 TDebts TypicalRows() {
     TDebts debts{};
-    const double balances[] = {2500.0, 12000.5, 830.25, 15999.99, 4500.0,
-                               7250.75, 310.0,   22000.0, 1999.99, 640.4};
+    const double balances[] = {2500.0,  12000.5, 830.25,  15999.99, 4500.0,
+                               7250.75, 310.0,   22000.0, 1999.99,  640.4};
     const double rates[] = {18.99, 6.5, 24.9, 4.25, 12.0, 9.75, 29.99, 3.9, 15.5, 21.0};
     for (std::size_t n = 0; n < DebtCount; ++n) {
         debts[n].Balance = balances[n];

@@ -19,7 +19,9 @@ constexpr int AllDecimals = 1100;
 constexpr int SmallestPlainExponent = -3;
 constexpr int LargestPlainExponent = 15;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class TTextScanner {
 public:
@@ -151,8 +153,8 @@ bool ParseStoredFlag(std::string_view text) {
     // The flag is a 32-bit integer: a decimal text beyond that range is no integer at all,
     // while eight hexadecimal digits cover every bit pattern.
     std::uint32_t magnitude = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(),
-                                           magnitude, hexadecimal ? 16 : 10);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
+                                           hexadecimal ? 16 : 10);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
         return false;
     }

@@ -5,7 +5,6 @@
 #include "core/RegionalSettings.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace velmora {

@@ -11,8 +11,8 @@ namespace velmora {
 /// defaults: no currency symbol, formats 0, "," and ".".
 TRegionalSettings ReadRegionalSettings(const char* localeName = "");
 
-/// POSIX systems only: maps the placement of the currency symbol and sign onto the 0..3 positive and 0..15
-/// negative currency formats. Values outside their POSIX range count as unset.
+/// POSIX systems only: maps the placement of the currency symbol and sign onto the 0..3 positive
+/// and 0..15 negative currency formats. Values outside their POSIX range count as unset.
 int PositiveCurrencyFormat(int csPrecedes, int sepBySpace);
 int NegativeCurrencyFormat(int csPrecedes, int sepBySpace, int signPosition);
 

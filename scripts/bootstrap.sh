@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libchm-dev fp-utils
   clang libclang-rt-14-dev clang-format clang-tidy
-  xvfb xauth x11-utils valgrind
+  xvfb xauth x11-utils valgrind libx11-dev libxdamage-dev
   locales fonts-dejavu-core
+  e2fsprogs
 )
 locales_wanted=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 de_CH.UTF-8 nl_NL.UTF-8)
 

@@ -22,7 +22,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
@@ -65,7 +67,9 @@ std::string ValueText(std::string_view raw) {
     return std::string(value.substr(0, TIniDocument::MaxValueLength));
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != text.npos;
+}
 
 void CheckName(std::string_view name, bool isKey) {
     const bool readable = !name.empty() && Trim(name) == name && !HasLineBreak(name) &&
@@ -114,8 +118,7 @@ std::size_t TIniDocument::sectionEnd(std::size_t sectionLine) const {
     return end;
 }
 
-std::optional<std::string> TIniDocument::get(std::string_view section,
-                                             std::string_view key) const {
+std::optional<std::string> TIniDocument::get(std::string_view section, std::string_view key) const {
     const auto sectionLine = findSection(section);
     if (!sectionLine) {
         return std::nullopt;
@@ -135,7 +138,8 @@ void TIniDocument::set(std::string_view section, std::string_view key, std::stri
     CheckName(section, false);
     CheckName(key, true);
     std::string cleanValue(value);
-    std::ranges::replace_if(cleanValue, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        cleanValue, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     std::string keyLineText = std::string(key) + "=" + cleanValue;
 
     const auto sectionLine = findSection(section);

@@ -11,7 +11,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
 #include <array>
 #include <optional>
 #include <string>
@@ -72,7 +71,8 @@ std::optional<std::string> ReadFileBytes(const QString& path) {
 
 // The data folder is shared by every user of the machine, so another user may plant a
 // link where the file belongs. QSaveFile writes through links, so a link is refused, before
-// the temporary file is made and again once it exists.
+// the temporary file is made and again once it exists; only a link put in and taken out
+// again between the two checks gets past them.
 void WriteWhole(const QString& path, const std::string& bytes) {
     if (QFileInfo(path).isSymLink()) {
         throw EFileWriteError(path);
@@ -123,10 +123,9 @@ void SaveValuesFile(const QString& path, std::string_view decimalSeparator, cons
     }
     for (std::size_t row = 0; row < debts.size(); ++row) {
         for (const TRowKey& key : RowKeys) {
-            const std::string text = key.Text != nullptr
-                                         ? debts[row].*key.Text
-                                         : FormatStoredNumber(debts[row].*key.Number,
-                                                              decimalSeparator);
+            const std::string text =
+                key.Text != nullptr ? debts[row].*key.Text
+                                    : FormatStoredNumber(debts[row].*key.Number, decimalSeparator);
             document.set(RowSection, RowKeyName(key, row), ToFileEncoding(text));
         }
     }

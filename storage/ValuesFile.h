@@ -4,7 +4,6 @@
 #include "core/DebtRow.h"
 
 #include <QString>
-
 #include <string_view>
 
 namespace velmora {

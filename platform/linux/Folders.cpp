@@ -29,7 +29,8 @@ QString ProgramFolder() {
     return QFileInfo(program).absolutePath() + u'/';
 }
 
-QString AppSubfolder() { return QStringLiteral("/Fenwold/Free Velmora/"); }
-
+QString AppSubfolder() {
+    return QStringLiteral("/Fenwold/Free Velmora/");
+}
 
 } // namespace velmora

@@ -12,7 +12,9 @@ namespace velmora {
 
 namespace {
 
-bool IsSet(int value, int largest) { return value >= 0 && value <= largest; }
+bool IsSet(int value, int largest) {
+    return value >= 0 && value <= largest;
+}
 
 // By blank rule (none; between symbol and number; between sign and symbol where they
 // touch), then symbol after / before the number, then the sign's POSIX position 0..4
@@ -54,9 +56,9 @@ TRegionalSettings ReadRegionalSettings(const char* localeName) {
     settings.CurrencySymbol = conventions->currency_symbol;
     const bool currencyKnown = IsSet(conventions->p_cs_precedes, 1);
     settings.PositiveCurrencyFormat =
-        currencyKnown ? PositiveCurrencyFormat(conventions->p_cs_precedes,
-                                               conventions->p_sep_by_space)
-                      : 0;
+        currencyKnown
+            ? PositiveCurrencyFormat(conventions->p_cs_precedes, conventions->p_sep_by_space)
+            : 0;
     settings.NegativeCurrencyFormat =
         IsSet(conventions->n_cs_precedes, 1)
             ? NegativeCurrencyFormat(conventions->n_cs_precedes, conventions->n_sep_by_space,

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Folders.h"
 
+// clang-format off
+// windows.h first: the shell header builds on its types.
 #include <windows.h>
-
 #include <shlobj.h>
+// clang-format on
 
 #include <vector>
 
@@ -13,8 +15,8 @@ namespace velmora {
 // has moved it, and the current one is where the file is.
 QString CommonAppDataFolder() {
     wchar_t folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT,
-                                folder))) {
+    if (FAILED(
+            SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {
         return {};
     }
     QString path = QString::fromWCharArray(folder);
@@ -42,7 +44,8 @@ QString ProgramFolder() {
     }
 }
 
-QString AppSubfolder() { return QStringLiteral("\\Fenwold\\Free Velmora\\"); }
-
+QString AppSubfolder() {
+    return QStringLiteral("\\Fenwold\\Free Velmora\\");
+}
 
 } // namespace velmora

@@ -4,7 +4,6 @@
 #include "core/Utf8.h"
 
 #include <QString>
-
 #include <windows.h>
 
 namespace velmora {
@@ -23,8 +22,9 @@ std::string LocaleText(LCTYPE type) {
 
 int LocaleNumber(LCTYPE type) {
     DWORD value = 0;
-    const int read = GetLocaleInfoW(LOCALE_USER_DEFAULT, type | LOCALE_RETURN_NUMBER,
-                                    reinterpret_cast<LPWSTR>(&value), sizeof(value) / sizeof(wchar_t));
+    const int read =
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, type | LOCALE_RETURN_NUMBER,
+                       reinterpret_cast<LPWSTR>(&value), sizeof(value) / sizeof(wchar_t));
     return read > 0 ? static_cast<int>(value) : 0;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "TFakePlatformServices.h"
-
 #include "app/Main.h"
 #include "widgets/TMessageBox.h"
 
@@ -12,9 +11,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -58,8 +55,7 @@ protected:
         return window;
     }
 
-    template <typename Widget>
-    static Widget* child(const TfrmMain& window, const QString& name) {
+    template <typename Widget> static Widget* child(const TfrmMain& window, const QString& name) {
         auto* widget = window.findChild<Widget*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;

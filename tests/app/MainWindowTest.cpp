@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
-
 #include "widgets/TOvcNumericField.h"
 
 #include <QLineEdit>

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
-
 #include "app/ExceptionHandling.h"
 #include "core/MathError.h"
 #include "widgets/TOvcNumericField.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
-
 #include <stdexcept>
 
 namespace velmora {
@@ -21,8 +19,10 @@ constexpr char OverflowingFile[] = "[LastValues]\r\nDescription1=Huge\r\nBalance
 void ExpectClearedFields(const TfrmMain& window) {
     for (int row = 1; row <= 10; ++row) {
         SCOPED_TRACE(row);
-        auto* description = window.findChild<QLineEdit*>(QStringLiteral("edtDescription%1").arg(row));
-        auto* balance = window.findChild<TOvcNumericField*>(QStringLiteral("edtBalance%1").arg(row));
+        auto* description =
+            window.findChild<QLineEdit*>(QStringLiteral("edtDescription%1").arg(row));
+        auto* balance =
+            window.findChild<TOvcNumericField*>(QStringLiteral("edtBalance%1").arg(row));
         auto* rate = window.findChild<TOvcNumericField*>(QStringLiteral("edtRate%1").arg(row));
         ASSERT_TRUE(description && balance && rate);
         EXPECT_TRUE(description->text().isEmpty());

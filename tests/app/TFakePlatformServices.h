@@ -4,7 +4,6 @@
 #include "platform/PlatformServices.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace velmora {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/Calculation.h"
+
 #include "core/MathError.h"
 #include "core/NumberText.h"
 
-#include <gtest/gtest.h>
-
 #include <cfenv>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -49,23 +49,31 @@ const TLabelCase LabelCases[] = {
     {"RateWithoutBalanceChangesNothing", {{1000, 10}, {0, 99}}, "10.000%", "$1,000.00"},
     {"BalanceWithoutRateLowersAverage", {{1000, 10}, {1000, 0}}, "5.000%", "$2,000.00"},
     {"NegativeTotal", {{-1234.5, 4}}, "4.000%", "($1,234.50)"},
-    {"LastRowCounts", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                       {1234567.891, 1}},
-     "1.000%", "$1,234,567.89"},
+    {"LastRowCounts",
+     {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1234567.891, 1}},
+     "1.000%",
+     "$1,234,567.89"},
     {"LargestFieldValues",
-     {{9999999.99, 999.9999}, {9999999.99, 999.9999}, {9999999.99, 999.9999},
-      {9999999.99, 999.9999}, {9999999.99, 999.9999}, {9999999.99, 999.9999},
-      {9999999.99, 999.9999}, {9999999.99, 999.9999}, {9999999.99, 999.9999},
+     {{9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
+      {9999999.99, 999.9999},
       {9999999.99, 999.9999}},
-     "1000.000%", "$99,999,999.90"},
+     "1000.000%",
+     "$99,999,999.90"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CalculatedLabels, testing::ValuesIn(LabelCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Calculation, TotalIsAccumulatedInExtendedPrecision) {
     // In double, 1E16 + 1 + 1 loses both ones; the 64-bit significand keeps them.
-    const TCalculationResult result = CalculateWeightedAverage(Rows({{1e16, 0}, {1, 0}, {1, 0},
-                                                                     {-1e16, 0}}));
+    const TCalculationResult result =
+        CalculateWeightedAverage(Rows({{1e16, 0}, {1, 0}, {1, 0}, {-1e16, 0}}));
     EXPECT_EQ(result.Total, 2.0);
 }
 
@@ -125,10 +133,8 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 const TErrorCase ErrorCases[] = {
     {"TotalBeyondDoubleRange", {{1e308, 1}, {1e308, 1}}, TErrorCase::Kind::Overflow},
-    {"WeightBeyondDoubleRange", {{1e300, 1}, {-1e300, 1}, {1e-300, 1}},
-     TErrorCase::Kind::Overflow},
-    {"AverageBeyondDoubleRange", {{1, 1.7e308}, {1, 1.7e308}, {-1, 0}},
-     TErrorCase::Kind::Overflow},
+    {"WeightBeyondDoubleRange", {{1e300, 1}, {-1e300, 1}, {1e-300, 1}}, TErrorCase::Kind::Overflow},
+    {"AverageBeyondDoubleRange", {{1, 1.7e308}, {1, 1.7e308}, {-1, 0}}, TErrorCase::Kind::Overflow},
     {"ZeroWeightTimesInfiniteRate", {{0, Infinity}, {5, 1}}, TErrorCase::Kind::InvalidOp},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationMathError, testing::ValuesIn(ErrorCases),

@@ -2,13 +2,14 @@
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace velmora {
 namespace {
 
-TRegionalSettings EuroSettings() { return TRegionalSettings{"€", 3, 8, ".", ","}; }
+TRegionalSettings EuroSettings() {
+    return TRegionalSettings{"€", 3, 8, ".", ","};
+}
 
 struct TTextCase {
     const char* Name;
@@ -16,7 +17,9 @@ struct TTextCase {
     const char* Expected;
 };
 
-std::string CaseName(const testing::TestParamInfo<TTextCase>& info) { return info.param.Name; }
+std::string CaseName(const testing::TestParamInfo<TTextCase>& info) {
+    return info.param.Name;
+}
 
 class AverageRateText : public testing::TestWithParam<TTextCase> {};
 
@@ -74,10 +77,10 @@ struct TPatternCase {
 
 TEST(TotalBalanceText, EveryNegativeFormat) {
     constexpr TPatternCase Cases[] = {
-        {0, "($1,234.50)"}, {1, "-$1,234.50"},  {2, "$-1,234.50"},   {3, "$1,234.50-"},
-        {4, "(1,234.50$)"}, {5, "-1,234.50$"},  {6, "1,234.50-$"},   {7, "1,234.50$-"},
-        {8, "-1,234.50 $"}, {9, "-$ 1,234.50"}, {10, "1,234.50 $-"}, {11, "$ 1,234.50-"},
-        {12, "$ -1,234.50"}, {13, "1,234.50- $"}, {14, "($ 1,234.50)"}, {15, "(1,234.50 $)"},
+        {0, "($1,234.50)"},   {1, "-$1,234.50"},    {2, "$-1,234.50"},    {3, "$1,234.50-"},
+        {4, "(1,234.50$)"},   {5, "-1,234.50$"},    {6, "1,234.50-$"},    {7, "1,234.50$-"},
+        {8, "-1,234.50 $"},   {9, "-$ 1,234.50"},   {10, "1,234.50 $-"},  {11, "$ 1,234.50-"},
+        {12, "$ -1,234.50"},  {13, "1,234.50- $"},  {14, "($ 1,234.50)"}, {15, "(1,234.50 $)"},
         {16, "(1,234.50 $)"}, {99, "(1,234.50 $)"},
     };
     for (const TPatternCase& c : Cases) {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/ValueText.h"
 
-#include <gtest/gtest.h>
-
 #include <cfloat>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace velmora {
@@ -96,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredNumberRead, testing::ValuesIn(ReadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StoredNumber, WrittenTextReadsBackAsTheFifteenDigitValue) {
-    const double values[] = {2500.0, 18.99,  -12000.5, 1e-5, 1.5e300, 0.1 + 0.2,
-                             1e15,   1.5e308, -4.9406564584124654e-324};
+    const double values[] = {
+        2500.0, 18.99, -12000.5, 1e-5, 1.5e300, 0.1 + 0.2, 1e15, 1.5e308, -4.9406564584124654e-324};
     for (const char* separator : {".", ","}) {
         for (const double value : values) {
             SCOPED_TRACE(testing::Message() << value << " with " << separator);
@@ -116,13 +115,15 @@ struct TFlagCase {
 
 TEST(StoredFlag, ReadAsDecimalOrHexadecimalInteger) {
     constexpr TFlagCase Cases[] = {
-        {"", false},         {"0", false},        {"1", true},          {"2", true},
-        {"-1", true},        {" 1", true},        {"yes", false},       {"true", false},
-        {"1 ", false},       {"1.0", false},      {"0x1", true},        {"0X1", true},
-        {"0x0", false},      {"$1F", true},       {"$1f", true},        {"$0", false},
-        {"0x", false},       {"$", false},        {"0xG", false},       {"2147483647", true},
-        {"2147483648", false}, {"-2147483648", true}, {"99999999999", false},
-        {"$FFFFFFFF", true}, {"$1FFFFFFFF", false},
+        {"", false},           {"0", false},           {"1", true},
+        {"2", true},           {"-1", true},           {" 1", true},
+        {"yes", false},        {"true", false},        {"1 ", false},
+        {"1.0", false},        {"0x1", true},          {"0X1", true},
+        {"0x0", false},        {"$1F", true},          {"$1f", true},
+        {"$0", false},         {"0x", false},          {"$", false},
+        {"0xG", false},        {"2147483647", true},   {"2147483648", false},
+        {"-2147483648", true}, {"99999999999", false}, {"$FFFFFFFF", true},
+        {"$1FFFFFFFF", false},
     };
     for (const TFlagCase& c : Cases) {
         SCOPED_TRACE(c.Text);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "core/NumberText.h"
 #include "platform/RegionalSettingsSource.h"
 
-#include <gtest/gtest.h>
+#include "core/NumberText.h"
 
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace velmora {
@@ -63,7 +63,8 @@ struct TPositiveCase {
 
 TEST(CurrencyFormatMapping, PositivePlacements) {
     constexpr TPositiveCase Cases[] = {
-        {1, 0, 0}, {0, 0, 1}, {1, 1, 2}, {0, 1, 3}, {1, 2, 2}, {0, 2, 3}, {-1, -1, 0}, {127, 127, 0},
+        {1, 0, 0}, {0, 0, 1}, {1, 1, 2},   {0, 1, 3},
+        {1, 2, 2}, {0, 2, 3}, {-1, -1, 0}, {127, 127, 0},
     };
     for (const TPositiveCase& c : Cases) {
         SCOPED_TRACE(testing::Message() << c.Precedes << "," << c.Blank);
@@ -76,9 +77,9 @@ TEST(CurrencyFormatMapping, NegativePlacementsThatMatchAFormatExactly) {
         int Precedes, Blank, SignPosition, Expected;
     };
     constexpr TCase Cases[] = {
-        {1, 0, 0, 0},  {1, 0, 1, 1},  {1, 0, 4, 2},   {1, 0, 2, 3},  {0, 0, 0, 4},  {0, 0, 1, 5},
-        {0, 0, 3, 6},  {0, 0, 2, 7},  {0, 1, 1, 8},   {1, 1, 1, 9},  {0, 1, 2, 10}, {1, 1, 2, 11},
-        {1, 2, 4, 12}, {0, 2, 3, 13}, {1, 1, 0, 14},  {0, 1, 0, 15}, {-1, -1, -1, 0},
+        {1, 0, 0, 0},  {1, 0, 1, 1},  {1, 0, 4, 2},  {1, 0, 2, 3},  {0, 0, 0, 4},    {0, 0, 1, 5},
+        {0, 0, 3, 6},  {0, 0, 2, 7},  {0, 1, 1, 8},  {1, 1, 1, 9},  {0, 1, 2, 10},   {1, 1, 2, 11},
+        {1, 2, 4, 12}, {0, 2, 3, 13}, {1, 1, 0, 14}, {0, 1, 0, 15}, {-1, -1, -1, 0},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(testing::Message() << c.Precedes << "," << c.Blank << "," << c.SignPosition);

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// The yardstick for the start-up benchmark: a plain Qt Widgets window with about as many
+// widgets as the main window (notebook of two pages, a framed panel with ten rows of three
+// line edits, seven labels, a status bar) and nothing of the program's own behind them.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+constexpr int ClientWidth = 658;
+constexpr int ClientHeight = 414;
+constexpr int TopPanelHeight = 32;
+constexpr int StatusBarHeight = 19;
+constexpr int RowCount = 10;
+constexpr int FieldHeight = 21;
+
+struct TColumn {
+    int Left;
+    int Width;
+    const char* Text;
+};
+
+constexpr std::array<TColumn, 3> Columns = {
+    {{11, 243, ""}, {272, 89, "$0.00"}, {380, 67, "0.0000"}}};
+
+struct TLabel {
+    QRect Geometry;
+    const char* Text;
+};
+
+constexpr std::array<TLabel, 3> PanelLabels = {{
+    {{12, 20, 91, 13}, "Description of Debt"},
+    {{295, 20, 39, 13}, "Balance"},
+    {{373, 5, 80, 30}, "Annual Interest Rate"},
+}};
+
+constexpr std::array<TLabel, 4> PageLabels = {{
+    {{541, 13, 78, 26}, "Average Interest Rate"},
+    {{541, 45, 78, 16}, "0.000%"},
+    {{547, 85, 66, 13}, "Total Balance"},
+    {{541, 105, 78, 16}, "$0.00"},
+}};
+
+int RowTop(int row) {
+    return 37 + 23 * row + (row >= 6 ? 1 : 0);
+}
+
+void AddLabel(QWidget* parent, const TLabel& spec) {
+    auto* label = new QLabel(QString::fromLatin1(spec.Text), parent);
+    label->setGeometry(spec.Geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QWidget* BuildEntryPage() {
+    auto* page = new QWidget();
+    auto* panel = new QFrame(page);
+    panel->setGeometry(7, 7, 491, 322);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    for (const TLabel& spec : PanelLabels) {
+        AddLabel(panel, spec);
+    }
+    for (int row = 0; row < RowCount; ++row) {
+        for (const TColumn& column : Columns) {
+            auto* field = new QLineEdit(QString::fromLatin1(column.Text), panel);
+            field->setGeometry(column.Left, RowTop(row), column.Width, FieldHeight);
+        }
+    }
+    for (const TLabel& spec : PageLabels) {
+        AddLabel(page, spec);
+    }
+    return page;
+}
+
+} // namespace
+
+} // namespace velmora
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+
+    auto* client = new QWidget(&window);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    window.setCentralWidget(client);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* topPanel = new QFrame(client);
+    topPanel->setGeometry(0, 0, ClientWidth, TopPanelHeight);
+    topPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    auto* notebook = new QTabWidget(client);
+    notebook->setGeometry(0, TopPanelHeight, ClientWidth,
+                          ClientHeight - TopPanelHeight - StatusBarHeight);
+    notebook->addTab(BuildEntryPage(), QStringLiteral(" Weighted "));
+    notebook->addTab(new QWidget(), QString());
+
+    auto* statusBar = new QStatusBar(client);
+    statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    statusBar->setSizeGripEnabled(false);
+
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "TChmTocEntry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct chmFile;
+
+namespace velmora {
+
+/// A compiled HTML help file opened for reading: its objects, its default topic, its context
+/// map and its table of contents.
+///
+/// The file is read into memory once and checked before chmlib sees it; chmlib then reads
+/// from that private copy, so a file that changes on disk later cannot reach it. Every
+/// structure read from the help file's own objects is bounds-checked: a damaged file gives
+/// missing topics, never a crash.
+class TChmFile {
+public:
+    /// Nothing when the file is missing, unreadable, too large or malformed.
+    static std::unique_ptr<TChmFile> Open(const QString& path);
+
+    ~TChmFile();
+    TChmFile(const TChmFile&) = delete;
+    TChmFile& operator=(const TChmFile&) = delete;
+
+    /// An object by its path inside the file ("/welcome.htm"), found without regard to case.
+    std::optional<QByteArray> ReadObject(const QString& objectPath) const;
+    bool HasObject(const QString& objectPath) const;
+
+    /// The paths of all ordinary files stored (topics, pictures, style sheets, the contents
+    /// file), without the file's internal bookkeeping objects.
+    QStringList ObjectPaths() const;
+
+    /// The page the help window opens with; empty when the file names none.
+    QString DefaultTopic() const { return m_defaultTopic; }
+
+    /// The title the help file gives itself; empty when it has none.
+    QString Title() const { return m_title; }
+
+    /// The object path that the file's context map gives to a help context number.
+    std::optional<QString> ResolveContext(std::uint32_t contextNumber) const;
+
+    const std::vector<TChmTocEntry>& Contents() const { return m_contents; }
+
+    /// "/" + a topic reference as help files write them (relative to the root, perhaps with
+    /// backslashes or a "#fragment", which is dropped).
+    static QString ObjectPathOf(const QString& reference);
+
+private:
+    explicit TChmFile(chmFile* handle);
+    void ReadSystemObject();
+
+    chmFile* m_handle;
+    QString m_defaultTopic;
+    QString m_title;
+    std::vector<TChmTocEntry> m_contents;
+};
+
+} // namespace velmora

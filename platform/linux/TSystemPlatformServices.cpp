@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Folders.h"
+#include "platform/PlatformServices.h"
+#include "platform/RegionalSettingsSource.h"
+#include "platform/help/CreateHelpService.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+
+/// The desktop's services. The help viewer is created on the first help request, so a start
+/// that needs no help loads none of it.
+class TSystemPlatformServices : public TPlatformServices {
+public:
+    QString CommonAppDataFolder() const override { return velmora::CommonAppDataFolder(); }
+    QString ProgramFolder() const override { return velmora::ProgramFolder(); }
+    TRegionalSettings RegionalSettings() const override { return ReadRegionalSettings(""); }
+    void Beep() override { QApplication::beep(); }
+
+    bool OpenDocument(const QString& address) override {
+        return QDesktopServices::openUrl(QUrl(address));
+    }
+
+    THelpService& Help() override {
+        if (!m_help) {
+            // Web and e-mail links in a help topic go to the shell like every other link.
+            m_help = CreateHelpService(
+                [this](const QUrl& address) { OpenDocument(address.toString()); });
+        }
+        return *m_help;
+    }
+
+private:
+    std::unique_ptr<THelpService> m_help;
+};
+
+} // namespace
+
+std::unique_ptr<TPlatformServices> CreateSystemPlatformServices() {
+    return std::make_unique<TSystemPlatformServices>();
+}
+
+} // namespace velmora

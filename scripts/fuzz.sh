@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with the "fuzz" preset and runs each for its share of
+# VELMORA_FUZZ_SECONDS (60 in all unless set). Exits non-zero on a finding; the input that
+# caused it is left in build/fuzz/findings/.
+set -euo pipefail
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is not installed, skipping the fuzz run"
+  exit 0
+fi
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+targets=(fuzz_ini_document fuzz_value_text)
+total_seconds=${VELMORA_FUZZ_SECONDS:-60}
+seconds_each=$(( total_seconds / ${#targets[@]} ))
+if [ "$seconds_each" -lt 1 ]; then seconds_each=1; fi
+
+cmake --preset fuzz
+cmake --build --preset fuzz --target "${targets[@]}"
+
+findings=build/fuzz/findings
+mkdir -p "$findings"
+status=0
+for target in "${targets[@]}"; do
+  # New inputs go to a corpus under build/, so the seeds in the repository stay as they are.
+  work_corpus=build/fuzz/corpus/$target
+  mkdir -p "$work_corpus"
+  echo "fuzz: $target for $seconds_each s"
+  if ! "build/fuzz/bin/$target" -max_total_time="$seconds_each" -print_final_stats=1 \
+      -artifact_prefix="$findings/$target-" "$work_corpus" "fuzz/corpus/$target"; then
+    echo "fuzz: $target found a failing input, see $findings/" >&2
+    status=1
+  fi
+done
+exit "$status"

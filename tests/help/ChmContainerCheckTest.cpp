@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "platform/help/ChmContainerCheck.h"
+#include "platform/help/TChmFile.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+const QString FixtureChm = QStringLiteral(VELMORA_FIXTURE_CHM);
+
+void SetU32(QByteArray& bytes, qsizetype pos, std::uint32_t value) {
+    qToLittleEndian(value, bytes.data() + pos);
+}
+
+void SetU64(QByteArray& bytes, qsizetype pos, std::uint64_t value) {
+    qToLittleEndian(value, bytes.data() + pos);
+}
+
+// Damages copies of the fixture help file and opens them the way the help window does.
+class DamagedChmTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile file(FixtureChm);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        m_original = file.readAll();
+
+        const std::unique_ptr<TChmFile> chm = TChmFile::Open(FixtureChm);
+        ASSERT_TRUE(chm);
+        for (const QString& path : chm->ObjectPaths())
+            m_objects[path] = chm->ReadObject(path).value_or(QByteArray());
+
+        // Where the structures the damage cases aim at lie in this file.
+        m_directory = m_original.indexOf("ITSP");
+        m_listing = m_original.indexOf("PMGL");
+        m_controlData = m_original.indexOf("LZXC") - 4;
+        const qsizetype resetTableTail = m_original.indexOf(QByteArray("\x08\0\0\0\x28\0\0\0", 8));
+        m_resetTable = resetTableTail - 8;
+        ASSERT_GT(m_directory, 0);
+        ASSERT_GT(m_listing, m_directory);
+        ASSERT_GT(m_controlData, m_listing);
+        ASSERT_GT(resetTableTail, m_listing);
+        ASSERT_EQ(qFromLittleEndian<std::uint32_t>(m_original.constData() + m_resetTable), 2U);
+        m_contentLength = qFromLittleEndian<std::uint64_t>(m_original.constData() + m_resetTable + 0x18);
+    }
+
+    // Through an in-memory file: thousands of copies written to disk would make the sweeps
+    // below slow.
+    static std::unique_ptr<TChmFile> Open(const QByteArray& bytes) {
+        const int fd = memfd_create("damaged-chm", MFD_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                  bytes.size());
+        std::unique_ptr<TChmFile> chm =
+            TChmFile::Open(QStringLiteral("/proc/self/fd/") + QString::number(fd));
+        close(fd);
+        return chm;
+    }
+
+    // Everything the help window reads of a file.
+    static void ReadEverything(const TChmFile& chm, std::map<QString, QByteArray>* read) {
+        chm.ResolveContext(4242);
+        chm.ResolveContext(4343);
+        for (const QString& path : chm.ObjectPaths()) {
+            if (std::optional<QByteArray> data = chm.ReadObject(path); data && read)
+                (*read)[path] = *data;
+        }
+    }
+
+    QByteArray m_original;
+    std::map<QString, QByteArray> m_objects;
+    qsizetype m_directory = 0;
+    qsizetype m_listing = 0;
+    qsizetype m_controlData = 0;
+    qsizetype m_resetTable = 0;
+    std::uint64_t m_contentLength = 0;
+};
+
+TEST_F(DamagedChmTest, TheUndamagedFileIsWellFormed) {
+    EXPECT_TRUE(IsWellFormedChm(m_original));
+    EXPECT_TRUE(Open(m_original));
+}
+
+struct TDamageCase {
+    const char* Name;
+    std::function<void(QByteArray&)> Damage;
+};
+
+// Each case breaks one of the fields chmlib trusts; such a file is refused before chmlib sees
+// it.
+TEST_F(DamagedChmTest, FilesWithBrokenStorageStructuresAreRefused) {
+    const qsizetype size = m_original.size();
+    const qsizetype directory = m_directory;
+    const qsizetype listing = m_listing;
+    const qsizetype control = m_controlData;
+    const qsizetype reset = m_resetTable;
+    const std::uint64_t content = m_contentLength;
+    const TDamageCase cases[] = {
+        {"not a help file", [](QByteArray& b) { b[0] = 'X'; }},
+        {"unknown header version", [](QByteArray& b) { SetU32(b, 4, 4); }},
+        {"directory beyond the end", [=](QByteArray& b) { SetU64(b, 0x48, size); }},
+        {"data beyond the end", [=](QByteArray& b) { SetU64(b, 0x58, size + 1); }},
+        {"directory chunks of no length", [=](QByteArray& b) { SetU32(b, directory + 0x10, 0); }},
+        {"more chunks than the directory holds",
+         [=](QByteArray& b) { SetU32(b, directory + 0x2C, 1000); }},
+        {"first listing chunk out of range",
+         [=](QByteArray& b) { SetU32(b, directory + 0x20, 5); }},
+        {"free space larger than the chunk",
+         [=](QByteArray& b) { SetU32(b, listing + 4, 0x2000); }},
+        {"listing chunk chained to itself", [=](QByteArray& b) { SetU32(b, listing + 0x10, 0); }},
+        {"entry with an empty name", [=](QByteArray& b) { b[listing + 0x14] = 0; }},
+        {"entry in an unknown section", [=](QByteArray& b) { b[listing + 0x16] = 2; }},
+        {"control data without its signature", [=](QByteArray& b) { b[control + 7] = 'X'; }},
+        {"no compression window", [=](QByteArray& b) { SetU32(b, control + 0x10, 0); }},
+        {"compression window not a power of two",
+         [=](QByteArray& b) { SetU32(b, control + 0x10, 3); }},
+        {"compression window too large", [=](QByteArray& b) { SetU32(b, control + 0x10, 128); }},
+        {"reset interval not a multiple of half the window",
+         [=](QByteArray& b) {
+             SetU32(b, control + 0x10, 4);
+             SetU32(b, control + 0x0C, 3);
+         }},
+        {"no frames between resets", [=](QByteArray& b) { SetU32(b, control + 0x14, 0); }},
+        {"frames of another length", [=](QByteArray& b) { SetU64(b, reset + 0x20, 0x10000); }},
+        {"no frames", [=](QByteArray& b) { SetU32(b, reset + 4, 0); }},
+        {"frame table beyond the reset table", [=](QByteArray& b) { SetU32(b, reset + 4, 1000); }},
+        {"compressed data beyond the content",
+         [=](QByteArray& b) { SetU64(b, reset + 0x18, content + 1); }},
+        {"first frame not at the start", [=](QByteArray& b) { SetU64(b, reset + 0x28, 1); }},
+        {"frame after the end of the data",
+         [=](QByteArray& b) { SetU64(b, reset + 0x30, content + 1); }},
+        {"more uncompressed data than frames",
+         [=](QByteArray& b) { SetU64(b, reset + 0x10, 3 * 0x8000); }},
+        {"objects beyond the uncompressed data",
+         [=](QByteArray& b) { SetU64(b, reset + 0x10, 100); }},
+    };
+    for (const TDamageCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        QByteArray damaged = m_original;
+        row.Damage(damaged);
+        ASSERT_NE(damaged, m_original);
+        EXPECT_FALSE(IsWellFormedChm(damaged));
+        EXPECT_FALSE(Open(damaged));
+    }
+}
+
+// A file cut off anywhere is refused, or gives each object whole or not at all.
+TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
+    for (qsizetype length = 0; length < m_original.size(); length += 7) {
+        SCOPED_TRACE(length);
+        const std::unique_ptr<TChmFile> chm = Open(m_original.left(length));
+        if (!chm)
+            continue;
+        std::map<QString, QByteArray> read;
+        ReadEverything(*chm, &read);
+        for (const auto& [path, data] : read)
+            EXPECT_EQ(data, m_objects[path]) << path.toStdString();
+    }
+}
+
+// Any single damaged byte, in the storage structures or in the compressed data, must not
+// crash the reader.
+TEST_F(DamagedChmTest, ADamagedByteAnywhereDoesNotCrash) {
+    for (qsizetype pos = 0; pos < m_original.size(); ++pos) {
+        QByteArray damaged = m_original;
+        damaged[pos] = static_cast<char>(damaged[pos] ^ 0x5A);
+        if (const std::unique_ptr<TChmFile> chm = Open(damaged))
+            ReadEverything(*chm, nullptr);
+    }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: MIT
+#include "TNumericEntry.h"
+
+#include "core/Utf8.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace velmora {
+
+namespace {
+
+// A finite double as it is shown: rounded to a number of decimal places.
+struct TShownDigits {
+    bool Negative = false;
+    std::string Integer;  // no leading zero; empty for values below 1
+    std::string Fraction; // exactly the requested number of digits
+};
+
+// Rounds half away from zero on the shortest decimal text that reads back as `value`, so a
+// value written as 1.005 shows as 1.01, as the person who wrote it expects, although the
+// nearest double lies a little below 1.005.
+TShownDigits RoundForDisplay(double value, int decimals) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                         std::fabs(value), std::chars_format::scientific);
+    (void)ec; // cannot fail: the buffer holds the longest shortest form of a double
+
+    std::string digits;
+    const char* p = buffer.data();
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') {
+            digits.push_back(*p);
+        }
+    }
+    int exponent = 0;
+    const char* exponentBegin = p == end ? end : p + 1;
+    if (exponentBegin != end && *exponentBegin == '+') {
+        ++exponentBegin;
+    }
+    std::from_chars(exponentBegin, end, exponent);
+
+    TShownDigits shown;
+    const int integerLength = exponent + 1;
+    const auto digitCount = static_cast<int>(digits.size());
+    if (integerLength <= 0) {
+        shown.Fraction = std::string(static_cast<std::size_t>(-integerLength), '0') + digits;
+    } else if (integerLength >= digitCount) {
+        shown.Integer =
+            digits + std::string(static_cast<std::size_t>(integerLength - digitCount), '0');
+    } else {
+        shown.Integer = digits.substr(0, static_cast<std::size_t>(integerLength));
+        shown.Fraction = digits.substr(static_cast<std::size_t>(integerLength));
+    }
+
+    const auto keep = static_cast<std::size_t>(decimals);
+    if (shown.Fraction.size() > keep) {
+        const bool roundUp = shown.Fraction[keep] >= '5';
+        shown.Fraction.resize(keep);
+        bool carry = roundUp;
+        for (auto it = shown.Fraction.rbegin(); carry && it != shown.Fraction.rend(); ++it) {
+            carry = *it == '9';
+            *it = carry ? '0' : static_cast<char>(*it + 1);
+        }
+        for (auto it = shown.Integer.rbegin(); carry && it != shown.Integer.rend(); ++it) {
+            carry = *it == '9';
+            *it = carry ? '0' : static_cast<char>(*it + 1);
+        }
+        if (carry) {
+            shown.Integer.insert(shown.Integer.begin(), '1');
+        }
+    }
+    shown.Fraction.resize(keep, '0');
+    shown.Integer.erase(0, shown.Integer.find_first_not_of('0'));
+
+    const bool isZero =
+        shown.Integer.empty() && shown.Fraction.find_first_not_of('0') == std::string::npos;
+    shown.Negative = value < 0.0 && !isZero;
+    return shown;
+}
+
+// The decimal number the digits spell, correctly rounded to the nearest double; never -0.
+// A magnitude beyond the doubles gives an infinity of the right sign.
+double ParseDigits(bool negative, std::string_view integer, std::string_view fraction) {
+    std::string text = negative ? "-" : "";
+    text += integer.empty() ? std::string_view("0") : integer;
+    if (!fraction.empty()) {
+        text += '.';
+        text += fraction;
+    }
+    double result = 0.0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    return result == 0.0 ? 0.0 : result;
+}
+
+bool IsDigit(std::string_view character) {
+    return character.size() == 1 && character.front() >= '0' && character.front() <= '9';
+}
+
+// A separator that could be mistaken for typed input cannot separate anything.
+bool IsUsableSeparator(std::string_view character) {
+    return !character.empty() && !IsDigit(character) && character != "-";
+}
+
+} // namespace
+
+TNumericEntry::TNumericEntry(TNumericMask mask) : m_mask(mask) {
+    setRegionalSettings(UnitedStatesSettings());
+}
+
+void TNumericEntry::setRegionalSettings(const TRegionalSettings& settings) {
+    m_decimalSeparator = FirstUtf8Character(settings.DecimalSeparator);
+    m_thousandSeparator = FirstUtf8Character(settings.ThousandSeparator);
+    m_currencySymbol = FirstUtf8Character(settings.CurrencySymbol);
+    if (!IsUsableSeparator(m_decimalSeparator)) {
+        m_decimalSeparator = ".";
+    }
+    if (!IsUsableSeparator(m_thousandSeparator)) {
+        m_thousandSeparator.clear();
+    }
+    if (m_decimalSeparator == m_thousandSeparator) {
+        m_decimalSeparator = ".";
+        m_thousandSeparator = ",";
+    }
+}
+
+void TNumericEntry::setValue(double value) {
+    m_content = TContent{value, std::nullopt};
+}
+
+double TNumericEntry::rawValue() const {
+    if (m_content.Typed) {
+        const TTypedNumber& typed = *m_content.Typed;
+        return ParseDigits(typed.Negative, typed.Integer, typed.Fraction);
+    }
+    return m_content.Stored;
+}
+
+TNumericEntry::TCheck TNumericEntry::check() const {
+    const double raw = rawValue();
+    if (std::isnan(raw)) {
+        return TCheck::NotANumber;
+    }
+    if (std::fabs(raw) > RangeLimit) {
+        return TCheck::OutOfRange;
+    }
+    return TCheck::Valid;
+}
+
+double TNumericEntry::value() const {
+    if (check() != TCheck::Valid) {
+        return 0.0;
+    }
+    if (m_content.Typed) {
+        return rawValue();
+    }
+    const TShownDigits shown = RoundForDisplay(m_content.Stored, m_mask.Decimals);
+    if (isWiderThanMask(shown.Negative, shown.Integer)) {
+        return m_content.Stored;
+    }
+    return ParseDigits(shown.Negative, shown.Integer, shown.Fraction);
+}
+
+std::string TNumericEntry::text() const {
+    if (m_content.Typed) {
+        const TTypedNumber& typed = *m_content.Typed;
+        return format(typed.Negative, typed.Integer, typed.Fraction);
+    }
+    if (!std::isfinite(m_content.Stored)) {
+        return {};
+    }
+    const TShownDigits shown = RoundForDisplay(m_content.Stored, m_mask.Decimals);
+    return format(shown.Negative, shown.Integer, shown.Fraction);
+}
+
+std::string TNumericEntry::format(bool negative, std::string_view integer,
+                                  std::string_view fraction) const {
+    std::string out = negative ? "-" : "";
+    if (m_mask.CurrencySymbol) {
+        out += m_currencySymbol;
+    }
+    const std::string_view digits = integer.empty() ? std::string_view("0") : integer;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += m_thousandSeparator;
+        }
+        out += digits[i];
+    }
+    if (m_mask.Decimals > 0) {
+        out += m_decimalSeparator;
+        out += fraction;
+        out.append(static_cast<std::size_t>(m_mask.Decimals) - fraction.size(), '0');
+    }
+    return out;
+}
+
+bool TNumericEntry::isWiderThanMask(bool negative, std::string_view integer) const {
+    return static_cast<int>(integer.size()) + (negative ? 1 : 0) > m_mask.IntegerDigits;
+}
+
+void TNumericEntry::enter() {
+    m_contentAtEntry = m_content;
+    m_allSelected = true;
+}
+
+void TNumericEntry::leave() {
+    if (m_content.Typed && check() == TCheck::Valid) {
+        m_content = TContent{value(), std::nullopt};
+    }
+    m_contentAtEntry.reset();
+    m_allSelected = false;
+}
+
+void TNumericEntry::restore() {
+    if (m_contentAtEntry) {
+        m_content = *m_contentAtEntry;
+    }
+    m_allSelected = true;
+}
+
+void TNumericEntry::selectAll() {
+    m_allSelected = true;
+}
+
+void TNumericEntry::deselect() {
+    m_allSelected = false;
+}
+
+TNumericEntry::TTypedNumber TNumericEntry::typedOrShown() const {
+    if (m_content.Typed) {
+        return *m_content.Typed;
+    }
+    TTypedNumber number;
+    if (!std::isfinite(m_content.Stored)) {
+        return number;
+    }
+    const TShownDigits shown = RoundForDisplay(m_content.Stored, m_mask.Decimals);
+    number.Negative = shown.Negative;
+    number.Integer = shown.Integer;
+    number.Fraction = shown.Fraction.substr(0, shown.Fraction.find_last_not_of('0') + 1);
+    number.Point = !number.Fraction.empty();
+    return number;
+}
+
+bool TNumericEntry::append(TTypedNumber& number, std::string_view character) const {
+    const auto integerLength = static_cast<int>(number.Integer.size());
+    if (IsDigit(character)) {
+        if (number.Point) {
+            if (static_cast<int>(number.Fraction.size()) >= m_mask.Decimals) {
+                return false;
+            }
+            number.Fraction += character;
+            return true;
+        }
+        if (character == "0" && number.Integer.empty()) {
+            return true;
+        }
+        if (integerLength + (number.Negative ? 1 : 0) >= m_mask.IntegerDigits) {
+            return false;
+        }
+        number.Integer += character;
+        return true;
+    }
+    if (character == m_decimalSeparator) {
+        if (number.Point || m_mask.Decimals <= 0) {
+            return false;
+        }
+        number.Point = true;
+        return true;
+    }
+    if (character == "-") {
+        if (number.Negative) {
+            number.Negative = false;
+            return true;
+        }
+        if (integerLength >= m_mask.IntegerDigits) {
+            return false;
+        }
+        number.Negative = true;
+        return true;
+    }
+    return false;
+}
+
+bool TNumericEntry::type(std::string_view character) {
+    TTypedNumber number = m_allSelected ? TTypedNumber{} : typedOrShown();
+    if (!append(number, character)) {
+        return false;
+    }
+    m_content.Typed = std::move(number);
+    m_allSelected = false;
+    return true;
+}
+
+bool TNumericEntry::removeLast() {
+    if (m_allSelected) {
+        clear();
+        return true;
+    }
+    TTypedNumber number = typedOrShown();
+    if (!number.Fraction.empty()) {
+        number.Fraction.pop_back();
+    } else if (number.Point) {
+        number.Point = false;
+    } else if (!number.Integer.empty()) {
+        number.Integer.pop_back();
+    } else if (number.Negative) {
+        number.Negative = false;
+    } else {
+        return false;
+    }
+    m_content.Typed = std::move(number);
+    return true;
+}
+
+void TNumericEntry::clear() {
+    m_content.Typed = TTypedNumber{};
+    m_allSelected = false;
+}
+
+void TNumericEntry::paste(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view character = FirstUtf8Character(text);
+        type(character);
+        text.remove_prefix(character.size());
+    }
+}
+
+} // namespace velmora
