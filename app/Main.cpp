@@ -3,6 +3,7 @@
 
 #include "AppTexts.h"
 #include "ExceptionHandling.h"
+#include "Fonts.h"
 #include "LinkConfiguration.h"
 #include "TDebtEntryPage.h"
 #include "core/Calculation.h"
@@ -44,12 +45,6 @@ bool IsMathError(const std::exception_ptr& error) {
     }
 }
 
-QFont PixelFont(const QString& family, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(TPlatformServices& services, QWidget* parent)
@@ -69,7 +64,7 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::buildClientArea() {
-    setFont(PixelFont(QStringLiteral("Arial"), 12));
+    setFont(WindowFont(TFontRole::Window));
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -80,13 +75,13 @@ void TfrmMain::buildClientArea() {
     auto* toolbarPanel = new QFrame(client);
     toolbarPanel->setObjectName(QStringLiteral("pnlTop"));
     toolbarPanel->setGeometry(0, 0, ClientWidth, ToolbarHeight);
-    toolbarPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbarPanel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
 
     m_notebook = new QTabWidget(client);
     m_notebook->setObjectName(QStringLiteral("nbkMain"));
     m_notebook->setGeometry(0, ToolbarHeight, ClientWidth,
                             ClientHeight - ToolbarHeight - StatusBarHeight);
-    m_notebook->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    m_notebook->setFont(WindowFont(TFontRole::Page));
     // The notebook is no tab stop: Tab cycles through the thirty entry fields only.
     m_notebook->setFocusPolicy(Qt::NoFocus);
     m_notebook->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -155,8 +150,9 @@ void TfrmMain::InstallApplicationHandlers() {
                     Guarded(this, [this] { ApplicationActivate(); });
                 }
             });
-    SetApplicationExceptionHandler(
-        [this](QObject* sender, const std::exception_ptr& error) { AppOnException(sender, error); });
+    SetApplicationExceptionHandler([this](QObject* sender, const std::exception_ptr& error) {
+        AppOnException(sender, error);
+    });
 }
 
 void TfrmMain::ApplicationActivate() {

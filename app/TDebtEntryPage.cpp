@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TDebtEntryPage.h"
 
+#include "Fonts.h"
 #include "widgets/TOvcNumericField.h"
 
 #include <QEvent>
@@ -26,25 +27,19 @@ struct TLabelSpec {
     const char* Text;
     bool Centred;
     bool Wraps;
+    bool FixedSize; // otherwise a one-line label grows to fit its text
 };
 
 constexpr TLabelSpec PanelHeadings[] = {
-    {"lbl1", {12, 20, 91, 13}, "Description of Debt", false, false},
-    {"lbl3", {295, 20, 39, 13}, "Balance", false, false},
-    {"Label1", {373, 5, 80, 30}, "Annual Interest Rate", true, true},
+    {"lbl1", {12, 20, 91, 13}, "Description of Debt", false, false, false},
+    {"lbl3", {295, 20, 39, 13}, "Balance", false, false, false},
+    {"Label1", {373, 5, 80, 30}, "Annual Interest Rate", true, true, true},
 };
 
 constexpr TLabelSpec PageLabels[] = {
-    {"Label2", {541, 13, 78, 26}, "Average Interest Rate", true, true},
-    {"Label3", {547, 85, 66, 13}, "Total Balance", true, false},
+    {"Label2", {541, 13, 78, 26}, "Average Interest Rate", true, true, true},
+    {"Label3", {547, 85, 66, 13}, "Total Balance", true, false, false},
 };
-
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const TLabelSpec& spec) {
     auto* label = new QLabel(QString::fromLatin1(spec.Text), parent);
@@ -53,6 +48,14 @@ QLabel* MakeLabel(QWidget* parent, const TLabelSpec& spec) {
     label->setWordWrap(spec.Wraps);
     label->setAlignment(spec.Centred ? Qt::AlignHCenter | Qt::AlignTop
                                      : Qt::AlignLeft | Qt::AlignTop);
+    // A desktop font wider than the designed one must not cut a heading short; a centred
+    // label grows on both sides so it stays over the result below it.
+    const int needed = label->sizeHint().width();
+    if (!spec.FixedSize && needed > spec.Geometry.width()) {
+        const int left =
+            spec.Centred ? spec.Geometry.center().x() - needed / 2 : spec.Geometry.left();
+        label->setGeometry(left, spec.Geometry.top(), needed, spec.Geometry.height());
+    }
     return label;
 }
 
@@ -71,12 +74,12 @@ bool IsExitToAnotherControl(const QFocusEvent* event) {
 
 TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Page1"));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(WindowFont(TFontRole::Page));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(7, 7, 491, 322);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     for (const TLabelSpec& spec : PanelHeadings) {
         MakeLabel(panel, spec);
     }
@@ -88,10 +91,10 @@ void TDebtEntryPage::buildHeadingsAndResults() {
     for (const TLabelSpec& spec : PageLabels) {
         MakeLabel(this, spec);
     }
-    const QFont resultFont = PixelFont(QStringLiteral("MS Sans Serif"), 12, true);
-    m_averageRate = MakeLabel(this, {"lblAverageRate", {541, 44, 78, 13}, "", true, false});
+    const QFont resultFont = WindowFont(TFontRole::ResultLabel);
+    m_averageRate = MakeLabel(this, {"lblAverageRate", {541, 44, 78, 13}, "", true, false, true});
     m_averageRate->setAccessibleName(QStringLiteral("Average interest rate"));
-    m_totalBalance = MakeLabel(this, {"lblBalance", {541, 103, 78, 13}, "", true, false});
+    m_totalBalance = MakeLabel(this, {"lblBalance", {541, 103, 78, 13}, "", true, false, true});
     m_totalBalance->setAccessibleName(QStringLiteral("Total balance"));
     for (QLabel* result : {m_averageRate, m_totalBalance}) {
         result->setFont(resultFont);

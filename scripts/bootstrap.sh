@@ -10,7 +10,7 @@ packages=(
   libchm-dev fp-utils
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils valgrind libx11-dev libxdamage-dev
-  locales fonts-dejavu-core
+  locales fonts-dejavu-core fonts-liberation2
   e2fsprogs
 )
 locales_wanted=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 de_CH.UTF-8 nl_NL.UTF-8)

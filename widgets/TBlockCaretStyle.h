@@ -5,22 +5,23 @@
 
 namespace velmora {
 
-/// The style of one numeric field: its base style, except that the text caret becomes a
-/// block one digit wide while the field is in overwrite mode.
+/// The style of the numeric fields: the application's style, except that the text caret
+/// becomes a block one digit wide in a field whose BlockCaretProperty is true. One instance
+/// serves every field, so a window of twenty fields builds one style, not twenty.
 class TBlockCaretStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    explicit TBlockCaretStyle(QStyle* baseStyle);
+    static constexpr const char* BlockCaretProperty = "blockCaret";
 
-    void setBlockCaret(bool block) { m_blockCaret = block; }
-    bool blockCaret() const { return m_blockCaret; }
+    /// The shared instance, created on first use and owned by the application.
+    static TBlockCaretStyle* Shared();
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
 private:
-    bool m_blockCaret = false;
+    explicit TBlockCaretStyle(QStyle* baseStyle);
 };
 
 } // namespace velmora

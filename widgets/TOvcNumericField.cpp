@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QStyleFactory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -120,10 +119,8 @@ bool s_takingFocusBack = false;
 } // namespace
 
 TOvcNumericField::TOvcNumericField(const TNumericMask& mask, QWidget* parent)
-    : QLineEdit(parent), m_entry(mask), m_beeper(&QApplication::beep),
-      m_caretStyle(new TBlockCaretStyle(QStyleFactory::create(QApplication::style()->name()))) {
-    m_caretStyle->setParent(this);
-    setStyle(m_caretStyle);
+    : QLineEdit(parent), m_entry(mask), m_beeper(&QApplication::beep) {
+    setStyle(TBlockCaretStyle::Shared());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setCursor(Qt::IBeamCursor);
     setAcceptDrops(false);
@@ -171,7 +168,7 @@ QString TOvcNumericField::hint() const {
 }
 
 bool TOvcNumericField::overwriteMode() const {
-    return m_caretStyle->blockCaret();
+    return property(TBlockCaretStyle::BlockCaretProperty).toBool();
 }
 
 void TOvcNumericField::refresh() {
@@ -381,7 +378,7 @@ void TOvcNumericField::selectWholeContent() {
 }
 
 void TOvcNumericField::toggleOverwrite() {
-    m_caretStyle->setBlockCaret(!m_caretStyle->blockCaret());
+    setProperty(TBlockCaretStyle::BlockCaretProperty, !overwriteMode());
     update();
 }
 

@@ -10,8 +10,6 @@
 
 namespace velmora {
 
-class TBlockCaretStyle;
-
 /// A numeric entry field with a picture mask: it shows its value in the mask's format and
 /// takes input calculator style, one character at a time appended at the right. The text is
 /// driven by the field alone; set it with setValue(), never with setText().
@@ -69,7 +67,6 @@ private:
 
     TNumericEntry m_entry;
     std::function<void()> m_beeper;
-    TBlockCaretStyle* m_caretStyle;
     bool m_focusedByClick = false;
 };
 

@@ -2,7 +2,6 @@
 #include "ChmContainerCheck.h"
 
 #include <QtEndian>
-
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -142,8 +141,7 @@ bool ReadIndex(const QByteArray& bytes, const DirectoryLayout& layout, std::uint
 }
 
 // The listing chunks chained from the head must end, each visited once.
-bool ListingChainEnds(const QByteArray& bytes, const DirectoryLayout& layout,
-                      std::uint64_t head) {
+bool ListingChainEnds(const QByteArray& bytes, const DirectoryLayout& layout, std::uint64_t head) {
     std::vector<bool> visited(layout.ChunkCount, false);
     std::int64_t chunk = static_cast<std::int64_t>(head);
     while (chunk != -1) {
@@ -162,8 +160,7 @@ bool ListingChainEnds(const QByteArray& bytes, const DirectoryLayout& layout,
 }
 
 // chmlib follows index chunks downwards without a depth limit, so a cycle would never end.
-bool IndexIsAcyclic(const std::vector<std::vector<std::uint64_t>>& children,
-                    std::uint64_t root) {
+bool IndexIsAcyclic(const std::vector<std::vector<std::uint64_t>>& children, std::uint64_t root) {
     enum class Mark { None, Open, Done };
     std::vector<Mark> marks(children.size(), Mark::None);
     std::vector<std::pair<std::uint64_t, std::size_t>> stack{{root, 0}};
@@ -238,8 +235,7 @@ bool ResetTableIsUsable(const QByteArray& bytes, std::uint64_t offset, std::uint
         const auto start = frame < *frameCount
                                ? ReadU64(bytes, offset + *tableOffset + std::uint64_t{frame} * 8)
                                : compressed;
-        if (!start || *start < previous || *start > *compressed ||
-            (frame == 0 && *start != 0) ||
+        if (!start || *start < previous || *start > *compressed || (frame == 0 && *start != 0) ||
             (frame > 0 && *start - previous > MaxCompressedFrameLength))
             return false;
         previous = *start;

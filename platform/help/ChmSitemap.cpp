@@ -13,12 +13,10 @@ namespace {
 constexpr std::size_t MaxDepth = 32;
 
 QString DecodeEntities(const QString& value) {
-    static const QHash<QString, QChar> named{{QStringLiteral("amp"), u'&'},
-                                              {QStringLiteral("lt"), u'<'},
-                                              {QStringLiteral("gt"), u'>'},
-                                              {QStringLiteral("quot"), u'"'},
-                                              {QStringLiteral("apos"), u'\''},
-                                              {QStringLiteral("nbsp"), QChar(0xA0)}};
+    static const QHash<QString, QChar> named{
+        {QStringLiteral("amp"), u'&'},   {QStringLiteral("lt"), u'<'},
+        {QStringLiteral("gt"), u'>'},    {QStringLiteral("quot"), u'"'},
+        {QStringLiteral("apos"), u'\''}, {QStringLiteral("nbsp"), QChar(0xA0)}};
     QString result;
     result.reserve(value.size());
     qsizetype pos = 0;
@@ -161,9 +159,8 @@ std::vector<TChmTocEntry> ParseSitemap(const QByteArray& bytes) {
             if (!open.empty())
                 open.pop_back();
         } else if (tag == u"object") {
-            inSitemapObject =
-                attributes.value(QStringLiteral("type")).compare(u"text/sitemap",
-                                                                 Qt::CaseInsensitive) == 0;
+            inSitemapObject = attributes.value(QStringLiteral("type"))
+                                  .compare(u"text/sitemap", Qt::CaseInsensitive) == 0;
             entry = TChmTocEntry();
         } else if (tag == u"param" && inSitemapObject) {
             const QString key = attributes.value(QStringLiteral("name")).toLower();

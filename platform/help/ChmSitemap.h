@@ -4,7 +4,6 @@
 #include "TChmTocEntry.h"
 
 #include <QByteArray>
-
 #include <vector>
 
 namespace velmora {

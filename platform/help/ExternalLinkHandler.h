@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QUrl>
-
 #include <functional>
 
 namespace velmora {

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QtEndian>
-
 #include <chm_lib.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -80,7 +79,9 @@ std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
 
 TChmFile::TChmFile(chmFile* handle) : m_handle(handle) {}
 
-TChmFile::~TChmFile() { chm_close(m_handle); }
+TChmFile::~TChmFile() {
+    chm_close(m_handle);
+}
 
 std::optional<QByteArray> TChmFile::ReadObject(const QString& objectPath) const {
     const QByteArray name = objectPath.toUtf8();

@@ -11,7 +11,9 @@ namespace {
 
 constexpr QLatin1String ChmScheme("chm");
 
-QUrl NotFoundUrl() { return QUrl(QStringLiteral("about:topic-not-found")); }
+QUrl NotFoundUrl() {
+    return QUrl(QStringLiteral("about:topic-not-found"));
+}
 
 } // namespace
 
@@ -34,11 +36,17 @@ void THelpBrowser::SetExternalLinkHandler(TExternalLinkHandler handler) {
     m_externalLinkHandler = std::move(handler);
 }
 
-void THelpBrowser::ShowTopic(const QString& reference) { setSource(TopicUrl(reference)); }
+void THelpBrowser::ShowTopic(const QString& reference) {
+    setSource(TopicUrl(reference));
+}
 
-void THelpBrowser::ShowNotFound() { setSource(NotFoundUrl()); }
+void THelpBrowser::ShowNotFound() {
+    setSource(NotFoundUrl());
+}
 
-QString THelpBrowser::CurrentObjectPath() const { return TopicPath(source()); }
+QString THelpBrowser::CurrentObjectPath() const {
+    return TopicPath(source());
+}
 
 QUrl THelpBrowser::TopicUrl(const QString& reference) {
     QString relative = reference.trimmed();

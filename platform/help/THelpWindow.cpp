@@ -31,7 +31,7 @@ THelpWindow::THelpWindow() : m_browser(new THelpBrowser), m_contents(new QTreeWi
     splitter->addWidget(m_contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 660});
+    splitter->setSizes({260, 640});
     setCentralWidget(splitter);
 
     QToolBar* toolBar = addToolBar(tr("Navigation"));
@@ -70,7 +70,9 @@ THelpWindow::THelpWindow() : m_browser(new THelpBrowser), m_contents(new QTreeWi
 }
 
 // The browser keeps a pointer to the file, which goes before the browser does.
-THelpWindow::~THelpWindow() { m_browser->SetFile(nullptr); }
+THelpWindow::~THelpWindow() {
+    m_browser->SetFile(nullptr);
+}
 
 void THelpWindow::OpenFile(const QString& path) {
     if (m_file && path == m_path)
@@ -141,7 +143,7 @@ void THelpWindow::SelectContentsItem(const QUrl& shown) {
             return;
         }
     }
-    m_contents->clearSelection();
+    m_contents->setCurrentItem(nullptr);
 }
 
 } // namespace velmora

@@ -4,7 +4,6 @@
 #include "ExternalLinkHandler.h"
 
 #include <QMainWindow>
-
 #include <cstdint>
 #include <memory>
 #include <vector>

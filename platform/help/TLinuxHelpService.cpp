@@ -8,7 +8,9 @@ namespace velmora {
 TLinuxHelpService::TLinuxHelpService(TExternalLinkHandler openExternalLink)
     : m_openExternalLink(std::move(openExternalLink)) {}
 
-TLinuxHelpService::~TLinuxHelpService() { QuitAll(); }
+TLinuxHelpService::~TLinuxHelpService() {
+    QuitAll();
+}
 
 void TLinuxHelpService::ShowContext(const QString& helpFile, int contextNumber) {
     THelpWindow& window = PrepareWindow(helpFile);
@@ -29,7 +31,9 @@ void TLinuxHelpService::QuitAll() {
     }
 }
 
-THelpWindow* TLinuxHelpService::Window() const { return m_window.data(); }
+THelpWindow* TLinuxHelpService::Window() const {
+    return m_window.data();
+}
 
 THelpWindow& TLinuxHelpService::PrepareWindow(const QString& helpFile) {
     if (!m_window) {

@@ -57,8 +57,8 @@ bool THtmlHelpService::ReadyToDisplay() {
         m_loadTried = true;
         // Only the system's own copy: a file of that name beside the program or in the
         // working folder is never loaded.
-        if (HMODULE library = LoadLibraryExW(L"hhctrl.ocx", nullptr,
-                                             LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        if (HMODULE library =
+                LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
             m_htmlHelp = reinterpret_cast<THtmlHelpA>(
                 reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA")));
         }

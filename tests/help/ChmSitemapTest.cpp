@@ -2,7 +2,6 @@
 #include "platform/help/ChmSitemap.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace velmora {
@@ -50,10 +49,10 @@ TEST(ChmSitemapTest, ReadsTheContentsFilesHelpCompilersAccept) {
         {"entities in values",
          "<ul>" + Item("Fish &amp; chips &#233;t&#xE9; &lt;x&gt;", "a.htm?x=1&amp;y=2") + "</ul>",
          "Fish & chips \xC3\xA9t\xC3\xA9 <x>=a.htm?x=1&y=2"},
-        {"a closing bracket inside quotes",
-         "<ul>" + Item("a > b", "ab.htm") + "</ul>", "a > b=ab.htm"},
-        {"comments are skipped", "<!-- <ul>" + Item("Hidden", "h.htm") + "</ul> --><ul>" +
-                                     Item("Shown", "s.htm") + "</ul>",
+        {"a closing bracket inside quotes", "<ul>" + Item("a > b", "ab.htm") + "</ul>",
+         "a > b=ab.htm"},
+        {"comments are skipped",
+         "<!-- <ul>" + Item("Hidden", "h.htm") + "</ul> --><ul>" + Item("Shown", "s.htm") + "</ul>",
          "Shown=s.htm"},
         {"objects of other types are ignored",
          "<OBJECT type=\"text/site properties\"><param name=\"Name\" value=\"Props\"></OBJECT>"

@@ -10,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -27,9 +26,8 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.process(application);
 
-    const QString helpFile =
-        parser.positionalArguments().value(0, QDir(QCoreApplication::applicationDirPath())
-                                                  .filePath(QStringLiteral("qelvin.chm")));
+    const QString helpFile = parser.positionalArguments().value(
+        0, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qelvin.chm")));
     velmora::TLinuxHelpService service;
     service.ShowContext(helpFile, parser.value(context).toInt());
     velmora::THelpWindow* window = service.Window();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "platform/help/TChmFile.h"
 #include "platform/help/THelpBrowser.h"
 #include "platform/help/THelpWindow.h"
-#include "platform/help/TChmFile.h"
 #include "platform/help/TLinuxHelpService.h"
 
 #include <QRegularExpression>
@@ -84,8 +84,7 @@ TEST_F(QelvinChmTest, EveryInternalLinkResolves) {
         const std::optional<QByteArray> text = m_chm->ReadObject(source);
         ASSERT_TRUE(text) << source.toStdString();
         const bool sitemap = !source.endsWith(QStringLiteral(".htm"));
-        for (const QRegularExpressionMatch& match :
-             link.globalMatch(QString::fromUtf8(*text))) {
+        for (const QRegularExpressionMatch& match : link.globalMatch(QString::fromUtf8(*text))) {
             const QString target = match.captured(1);
             const bool isValue = match.captured(0).startsWith(u'v', Qt::CaseInsensitive);
             if (isValue && !(sitemap && target.contains(u".htm")))

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace velmora {

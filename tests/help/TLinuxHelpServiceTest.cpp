@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "platform/help/TLinuxHelpService.h"
+
 #include "platform/help/THelpBrowser.h"
 #include "platform/help/THelpWindow.h"
-#include "platform/help/TLinuxHelpService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,7 +173,8 @@ TEST_F(LinuxHelpServiceTest, MissingFileOrUnmappedNumberShowsThePlainNotFoundPag
         ASSERT_TRUE(m_service.Window());
         EXPECT_TRUE(m_service.Window()->isVisible());
         EXPECT_EQ(Browser().documentTitle(), QStringLiteral("Topic not found"));
-        EXPECT_TRUE(Browser().toPlainText().contains(QStringLiteral("The page cannot be displayed")));
+        EXPECT_TRUE(
+            Browser().toPlainText().contains(QStringLiteral("The page cannot be displayed")));
         EXPECT_TRUE(Shown().isEmpty());
         ExpectNoDialog();
         m_service.QuitAll();

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "Fonts.h"
+
+#include "platform/FontFamilies.h"
+
+namespace velmora {
+
+QFont WindowFont(TFontRole role) {
+    QFont font;
+    switch (role) {
+    case TFontRole::Window:
+        font.setFamilies(FontFamilies(TDesignFace::Arial));
+        font.setPixelSize(12);
+        break;
+    case TFontRole::Page:
+        font.setFamilies(FontFamilies(TDesignFace::MsSansSerif));
+        font.setPixelSize(11);
+        break;
+    case TFontRole::ResultLabel:
+        font.setFamilies(FontFamilies(TDesignFace::MsSansSerif));
+        font.setPixelSize(12);
+        font.setBold(true);
+        break;
+    }
+    return font;
+}
+
+} // namespace velmora
