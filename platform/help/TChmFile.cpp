@@ -16,8 +16,8 @@ namespace velmora {
 namespace {
 
 // Far above any real help file; keeps a damaged length field from exhausting memory.
-constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
-constexpr std::uint64_t MaxObjectSize = 16 * 1024 * 1024;
+constexpr qint64 MaxFileSize = qint64{64} * 1024 * 1024;
+constexpr std::uint64_t MaxObjectSize = std::uint64_t{16} * 1024 * 1024;
 
 // Record codes of the #SYSTEM object.
 constexpr std::uint16_t SystemContentsFile = 0;
@@ -54,8 +54,10 @@ chmFile* OpenPrivateCopy(const QByteArray& bytes) {
         written += n;
     }
     chmFile* handle = nullptr;
-    if (written == bytes.size())
-        handle = chm_open(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData());
+    if (written == bytes.size()) {
+        const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
+        handle = chm_open(name.constData());
+    }
     close(fd);
     return handle;
 }
@@ -66,7 +68,14 @@ std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return nullptr;
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    // In pieces, so that neither a wrong size nor a file without end costs more than the limit.
+    QByteArray bytes;
+    while (bytes.size() <= MaxFileSize) {
+        const QByteArray piece = file.read(qint64{64} * 1024);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.size() > MaxFileSize || !IsWellFormedChm(bytes))
         return nullptr;
     chmFile* handle = OpenPrivateCopy(bytes);

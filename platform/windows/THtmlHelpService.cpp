@@ -23,8 +23,8 @@ QByteArray AnsiPath(const QString& helpFile) {
 
 } // namespace
 
-// The library stays loaded: its help windows run on threads of their own, and unloading it
-// under them would crash the ending process.
+// The library is never unloaded: the process is ending, and unloading it while HTML Help still
+// holds windows or objects of its own can crash.
 THtmlHelpService::~THtmlHelpService() {
     if (m_initialized)
         m_htmlHelp(nullptr, nullptr, HhUninitialize, m_cookie);

@@ -138,7 +138,7 @@ TEST_F(DamagedChmTest, FilesWithBrokenStorageStructuresAreRefused) {
         {"frame after the end of the data",
          [=](QByteArray& b) { SetU64(b, reset + 0x30, content + 1); }},
         {"more uncompressed data than frames",
-         [=](QByteArray& b) { SetU64(b, reset + 0x10, 3 * 0x8000); }},
+         [=](QByteArray& b) { SetU64(b, reset + 0x10, std::uint64_t{3} * 0x8000); }},
         {"objects beyond the uncompressed data",
          [=](QByteArray& b) { SetU64(b, reset + 0x10, 100); }},
     };
@@ -154,7 +154,7 @@ TEST_F(DamagedChmTest, FilesWithBrokenStorageStructuresAreRefused) {
 
 // A file cut off anywhere is refused, or gives each object whole or not at all.
 TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
-    for (qsizetype length = 0; length < m_original.size(); length += 13) {
+    for (qsizetype length = 0; length < m_original.size(); length += 3) {
         SCOPED_TRACE(length);
         const std::unique_ptr<TChmFile> chm = Open(m_original.left(length));
         if (!chm)
@@ -170,7 +170,7 @@ TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
 // the reader. Most such files still open, and many then give garbled topics.
 TEST_F(DamagedChmTest, ADamagedByteAnywhereDoesNotCrash) {
     const char patterns[] = {'\x5A', '\xFF', '\x01'};
-    for (qsizetype pos = 0; pos < m_original.size(); pos += 5) {
+    for (qsizetype pos = 0; pos < m_original.size(); ++pos) {
         QByteArray damaged = m_original;
         damaged[pos] = static_cast<char>(damaged[pos] ^ patterns[pos % 3]);
         if (const std::unique_ptr<TChmFile> chm = Open(damaged))

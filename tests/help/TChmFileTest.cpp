@@ -54,8 +54,8 @@ TEST(ChmFileTest, ObjectsThatAreNotThereAreMissing) {
 }
 
 struct TContextCase {
-    const char* Name;
-    std::uint32_t Number;
+    const char* Name = nullptr;
+    std::uint32_t Number = 0;
     std::optional<QString> Topic;
 };
 
