@@ -21,7 +21,7 @@ constexpr QRect DescriptionColumn(11, 0, 243, FieldHeight);
 constexpr QRect BalanceColumn(272, 0, 89, FieldHeight);
 constexpr QRect RateColumn(380, 0, 67, FieldHeight);
 
-struct TLabelSpec {
+struct TLabelDesign {
     const char* Name;
     QRect Geometry;
     const char* Text;
@@ -30,31 +30,31 @@ struct TLabelSpec {
     bool FixedSize; // otherwise a one-line label grows to fit its text
 };
 
-constexpr TLabelSpec PanelHeadings[] = {
+constexpr TLabelDesign PanelHeadings[] = {
     {"lbl1", {12, 20, 91, 13}, "Description of Debt", false, false, false},
     {"lbl3", {295, 20, 39, 13}, "Balance", false, false, false},
     {"Label1", {373, 5, 80, 30}, "Annual Interest Rate", true, true, true},
 };
 
-constexpr TLabelSpec PageLabels[] = {
+constexpr TLabelDesign PageLabels[] = {
     {"Label2", {541, 13, 78, 26}, "Average Interest Rate", true, true, true},
     {"Label3", {547, 85, 66, 13}, "Total Balance", true, false, false},
 };
 
-QLabel* MakeLabel(QWidget* parent, const TLabelSpec& spec) {
-    auto* label = new QLabel(QString::fromLatin1(spec.Text), parent);
-    label->setObjectName(QString::fromLatin1(spec.Name));
-    label->setGeometry(spec.Geometry);
-    label->setWordWrap(spec.Wraps);
-    label->setAlignment(spec.Centred ? Qt::AlignHCenter | Qt::AlignTop
-                                     : Qt::AlignLeft | Qt::AlignTop);
+QLabel* MakeLabel(QWidget* parent, const TLabelDesign& design) {
+    auto* label = new QLabel(QString::fromLatin1(design.Text), parent);
+    label->setObjectName(QString::fromLatin1(design.Name));
+    label->setGeometry(design.Geometry);
+    label->setWordWrap(design.Wraps);
+    label->setAlignment(design.Centred ? Qt::AlignHCenter | Qt::AlignTop
+                                       : Qt::AlignLeft | Qt::AlignTop);
     // A desktop font wider than the designed one must not cut a heading short; a centred
     // label grows on both sides so it stays over the result below it.
     const int needed = label->sizeHint().width();
-    if (!spec.FixedSize && needed > spec.Geometry.width()) {
+    if (!design.FixedSize && needed > design.Geometry.width()) {
         const int left =
-            spec.Centred ? spec.Geometry.center().x() - needed / 2 : spec.Geometry.left();
-        label->setGeometry(left, spec.Geometry.top(), needed, spec.Geometry.height());
+            design.Centred ? design.Geometry.center().x() - needed / 2 : design.Geometry.left();
+        label->setGeometry(left, design.Geometry.top(), needed, design.Geometry.height());
     }
     return label;
 }
@@ -80,16 +80,16 @@ TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(7, 7, 491, 322);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    for (const TLabelSpec& spec : PanelHeadings) {
-        MakeLabel(panel, spec);
+    for (const TLabelDesign& design : PanelHeadings) {
+        MakeLabel(panel, design);
     }
     buildRows(panel);
     buildHeadingsAndResults();
 }
 
 void TDebtEntryPage::buildHeadingsAndResults() {
-    for (const TLabelSpec& spec : PageLabels) {
-        MakeLabel(this, spec);
+    for (const TLabelDesign& design : PageLabels) {
+        MakeLabel(this, design);
     }
     const QFont resultFont = WindowFont(TFontRole::ResultLabel);
     m_averageRate = MakeLabel(this, {"lblAverageRate", {541, 44, 78, 13}, "", true, false, true});

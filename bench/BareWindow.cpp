@@ -54,9 +54,9 @@ int RowTop(int row) {
     return 37 + 23 * row + (row >= 6 ? 1 : 0);
 }
 
-void AddLabel(QWidget* parent, const TLabel& spec) {
-    auto* label = new QLabel(QString::fromLatin1(spec.Text), parent);
-    label->setGeometry(spec.Geometry);
+void AddLabel(QWidget* parent, const TLabel& design) {
+    auto* label = new QLabel(QString::fromLatin1(design.Text), parent);
+    label->setGeometry(design.Geometry);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -66,8 +66,8 @@ QWidget* BuildEntryPage() {
     auto* panel = new QFrame(page);
     panel->setGeometry(7, 7, 491, 322);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    for (const TLabel& spec : PanelLabels) {
-        AddLabel(panel, spec);
+    for (const TLabel& design : PanelLabels) {
+        AddLabel(panel, design);
     }
     for (int row = 0; row < RowCount; ++row) {
         for (const TColumn& column : Columns) {
@@ -75,8 +75,8 @@ QWidget* BuildEntryPage() {
             field->setGeometry(column.Left, RowTop(row), column.Width, FieldHeight);
         }
     }
-    for (const TLabel& spec : PageLabels) {
-        AddLabel(page, spec);
+    for (const TLabel& design : PageLabels) {
+        AddLabel(page, design);
     }
     return page;
 }
