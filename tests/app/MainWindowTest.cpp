@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <stdexcept>
 
 namespace velmora {
 namespace {
@@ -195,6 +196,44 @@ TEST_F(MainWindow, SaveFailureIsReportedAndTheWindowStillCloses) {
     EXPECT_EQ(m_boxes[0].Title, QStringLiteral("Information"));
     EXPECT_TRUE(m_boxes[0].Text.startsWith(QStringLiteral("An unidentified error has occurred.")));
     EXPECT_EQ(m_services.HelpService.Requests.back().Kind, TKind::Quit);
+}
+
+TEST_F(MainWindow, RegionalSettingsChangedWhileRunningTakeEffectAtTheNextCalculation) {
+    const auto window = start();
+    typeAndLeave(*window, QStringLiteral("edtBalance1"), QStringLiteral("1234.5"));
+    ASSERT_EQ(label(*window, QStringLiteral("lblBalance")), QStringLiteral("$1,234.50"));
+
+    m_services.Settings = TRegionalSettings{"€", 3, 8, ".", ","};
+    QEvent localeChange(QEvent::LocaleChange);
+    QApplication::sendEvent(window.get(), &localeChange);
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("x"));
+    EXPECT_EQ(label(*window, QStringLiteral("lblBalance")), QStringLiteral("1.234,50 €"));
+    EXPECT_EQ(child<TOvcNumericField>(*window, QStringLiteral("edtBalance1"))->text(),
+              QStringLiteral("€1.234,50"));
+}
+
+/// Services whose regional settings cannot be read: a start-up step before the handlers are
+/// installed fails.
+class TFailingSettingsServices : public TFakePlatformServices {
+public:
+    TRegionalSettings RegionalSettings() const override {
+        throw std::runtime_error("Regional settings unavailable");
+    }
+};
+
+TEST_F(MainWindow, EarlyStartUpFailureShowsTheStandardErrorBoxAndTheWindowStillRuns) {
+    TFailingSettingsServices services;
+    services.DataFolder = m_services.DataFolder;
+    TfrmMain window(services);
+    window.show();
+    ASSERT_EQ(m_boxes.size(), 1U);
+    EXPECT_EQ(m_boxes[0].Title, QStringLiteral("Velmora, 4.5.1"));
+    EXPECT_EQ(m_boxes[0].Icon, TMessageBox::Icon::Error);
+    EXPECT_EQ(m_boxes[0].Text, QStringLiteral("Regional settings unavailable"));
+    // The later steps were skipped: no first-run help, and the flag stays as read.
+    EXPECT_EQ(services.HelpService.count(TKind::Context), 0);
+    EXPECT_FALSE(window.hasRunBefore());
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

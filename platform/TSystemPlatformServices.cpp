@@ -2,28 +2,22 @@
 #include "platform/Folders.h"
 #include "platform/PlatformServices.h"
 #include "platform/RegionalSettingsSource.h"
+#include "platform/Shell.h"
 #include "platform/help/CreateHelpService.h"
-
-#include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace velmora {
 
 namespace {
 
-/// The desktop's services. The help viewer is created on the first help request, so a start
+/// The system's services. The help viewer is created on the first help request, so a start
 /// that needs no help loads none of it.
 class TSystemPlatformServices : public TPlatformServices {
 public:
     QString CommonAppDataFolder() const override { return velmora::CommonAppDataFolder(); }
     QString ProgramFolder() const override { return velmora::ProgramFolder(); }
     TRegionalSettings RegionalSettings() const override { return ReadRegionalSettings(""); }
-    void Beep() override { QApplication::beep(); }
-
-    bool OpenDocument(const QString& address) override {
-        return QDesktopServices::openUrl(QUrl(address));
-    }
+    void Beep() override { SystemBeep(); }
+    bool OpenDocument(const QString& address) override { return ShellOpen(address); }
 
     THelpService& Help() override {
         if (!m_help) {
