@@ -27,16 +27,6 @@ QString MessageOf(const std::exception_ptr& error) {
     }
 }
 
-bool IsAbort(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 void SetApplicationExceptionHandler(TExceptionHandler handler) {
@@ -52,7 +42,7 @@ void ShowStandardErrorBox(const std::exception_ptr& error) noexcept {
 }
 
 void HandleApplicationException(QObject* sender, const std::exception_ptr& error) noexcept {
-    if (!error || IsAbort(error)) {
+    if (!error || IsErrorOfKind<EAbort>(error)) {
         return;
     }
     const TExceptionHandler& handler = InstalledHandler();

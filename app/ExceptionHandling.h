@@ -33,6 +33,17 @@ void HandleApplicationException(QObject* sender, const std::exception_ptr& error
 /// own message, one OK button.
 void ShowStandardErrorBox(const std::exception_ptr& error) noexcept;
 
+/// Whether `error` is a `Kind` or derived from one.
+template <typename Kind> bool IsErrorOfKind(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Kind&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// Runs an event handler's body so that no exception crosses Qt's event loop or signal
 /// connections: whatever escapes goes to the application-wide handler.
 template <typename Body> void Guarded(QObject* sender, Body&& body) noexcept {

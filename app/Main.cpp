@@ -35,16 +35,6 @@ constexpr int ClientHeight = 414;
 constexpr int ToolbarHeight = 32;
 constexpr int StatusBarHeight = 19;
 
-bool IsMathError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EMathError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(TPlatformServices& services, QWidget* parent)
@@ -178,7 +168,7 @@ void TfrmMain::btnResetClick(QObject* sender) {
 }
 
 void TfrmMain::AppOnException(QObject* /*sender*/, const std::exception_ptr& error) {
-    if (!IsMathError(error)) {
+    if (!IsErrorOfKind<EMathError>(error)) {
         TMessageBox::Show(nullptr, QStringLiteral("Information"),
                           UnidentifiedErrorMessage(SupportMailbox()),
                           TMessageBox::Icon::Information);

@@ -12,14 +12,31 @@
 
 namespace velmora {
 
+// What sets a column of numeric fields apart from the other.
+struct TNumericColumn {
+    TNumericMask Mask;
+    const char* NamePrefix;
+    QRect Geometry; // of the field in row 1, less its top
+    const char* AccessibleName;
+    const char* Hint;
+};
+
 namespace {
 
 // Row tops inside the entry panel; rows 6 and 7 stand one pixel further apart.
 constexpr std::array<int, DebtCount> RowTops = {37, 60, 83, 106, 129, 152, 176, 199, 222, 245};
 constexpr int FieldHeight = 21;
 constexpr QRect DescriptionColumn(11, 0, 243, FieldHeight);
-constexpr QRect BalanceColumn(272, 0, 89, FieldHeight);
-constexpr QRect RateColumn(380, 0, 67, FieldHeight);
+constexpr TNumericColumn BalanceColumn{BalanceMask,
+                                        "edtBalance",
+                                        {272, 0, 89, FieldHeight},
+                                        "Debt %1, balance",
+                                        " Enter the amount of the loan"};
+constexpr TNumericColumn RateColumn{RateMask,
+                                     "edtRate",
+                                     {380, 0, 67, FieldHeight},
+                                     "Debt %1, rate",
+                                     " Enter the annual interest rate"};
 
 struct TLabelDesign {
     const char* Name;
@@ -110,36 +127,31 @@ void TDebtEntryPage::buildRows(QWidget* panel) {
         previous = field;
     };
     for (std::size_t row = 0; row < DebtCount; ++row) {
-        const int top = RowTops[row];
-        const QString number = QString::number(row + 1);
-
         auto* description = new QLineEdit(panel);
         description->setObjectName(RowName("edtDescription", row));
-        description->setGeometry(DescriptionColumn.translated(0, top));
-        description->setAccessibleName(QStringLiteral("Debt %1, description").arg(number));
+        description->setGeometry(DescriptionColumn.translated(0, RowTops[row]));
+        description->setAccessibleName(QStringLiteral("Debt %1, description").arg(row + 1));
         description->installEventFilter(this);
         m_descriptions[row] = description;
 
-        auto* balance = new TOvcNumericField(BalanceMask, panel);
-        balance->setObjectName(RowName("edtBalance", row));
-        balance->setGeometry(BalanceColumn.translated(0, top));
-        balance->setAccessibleName(QStringLiteral("Debt %1, balance").arg(number));
-        balance->setHint(QStringLiteral(" Enter the amount of the loan"));
-        connect(balance, &TOvcNumericField::exited, this, &TDebtEntryPage::fieldExited);
-        m_balances[row] = balance;
-
-        auto* rate = new TOvcNumericField(RateMask, panel);
-        rate->setObjectName(RowName("edtRate", row));
-        rate->setGeometry(RateColumn.translated(0, top));
-        rate->setAccessibleName(QStringLiteral("Debt %1, rate").arg(number));
-        rate->setHint(QStringLiteral(" Enter the annual interest rate"));
-        connect(rate, &TOvcNumericField::exited, this, &TDebtEntryPage::fieldExited);
-        m_rates[row] = rate;
+        m_balances[row] = makeNumericField(panel, BalanceColumn, row);
+        m_rates[row] = makeNumericField(panel, RateColumn, row);
 
         chain(description);
-        chain(balance);
-        chain(rate);
+        chain(m_balances[row]);
+        chain(m_rates[row]);
     }
+}
+
+TOvcNumericField* TDebtEntryPage::makeNumericField(QWidget* panel, const TNumericColumn& column,
+                                                   std::size_t row) {
+    auto* field = new TOvcNumericField(column.Mask, panel);
+    field->setObjectName(RowName(column.NamePrefix, row));
+    field->setGeometry(column.Geometry.translated(0, RowTops[row]));
+    field->setAccessibleName(QString::fromLatin1(column.AccessibleName).arg(row + 1));
+    field->setHint(QString::fromLatin1(column.Hint));
+    connect(field, &TOvcNumericField::exited, this, &TDebtEntryPage::fieldExited);
+    return field;
 }
 
 bool TDebtEntryPage::eventFilter(QObject* watched, QEvent* event) {

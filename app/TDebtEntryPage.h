@@ -14,6 +14,7 @@ class QLineEdit;
 namespace velmora {
 
 class TOvcNumericField;
+struct TNumericColumn;
 
 /// The debt entry page: ten rows of description, balance and rate fields, the column
 /// headings and the two result labels, laid out in pixels as designed.
@@ -53,6 +54,8 @@ protected:
 private:
     void buildHeadingsAndResults();
     void buildRows(QWidget* panel);
+    TOvcNumericField* makeNumericField(QWidget* panel, const TNumericColumn& column,
+                                       std::size_t row);
 
     std::array<QLineEdit*, DebtCount> m_descriptions{};
     std::array<TOvcNumericField*, DebtCount> m_balances{};
