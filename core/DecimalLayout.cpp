@@ -19,19 +19,26 @@ char DigitAt(const TDecimalDigits& digits, int index) {
 
 } // namespace
 
+std::string GroupThousands(std::string_view digits, std::string_view separator) {
+    std::string text;
+    text.reserve(digits.size() + (digits.size() / 3) * separator.size());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text.append(separator);
+        }
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
 std::string IntegerPart(const TDecimalDigits& digits, std::string_view thousandSeparator) {
     if (digits.Exponent <= 0) {
         return "0";
     }
-    std::string text;
-    text.reserve(static_cast<std::size_t>(digits.Exponent) * (1 + thousandSeparator.size()));
-    for (int i = 0; i < digits.Exponent; ++i) {
-        if (i > 0 && (digits.Exponent - i) % 3 == 0) {
-            text.append(thousandSeparator);
-        }
-        text.push_back(DigitAt(digits, i));
-    }
-    return text;
+    // Digits run out before the decimal point only for whole numbers ending in zeros.
+    std::string integer = digits.Digits.substr(0, static_cast<std::size_t>(digits.Exponent));
+    integer.resize(static_cast<std::size_t>(digits.Exponent), '0');
+    return GroupThousands(integer, thousandSeparator);
 }
 
 std::string FractionPart(const TDecimalDigits& digits, int count) {

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+/// `digits` with `separator` between each group of three, counted from the right (an empty
+/// separator leaves them ungrouped).
+std::string GroupThousands(std::string_view digits, std::string_view separator);
+
 /// The digits before the decimal point, "0" when there are none, each group of three
 /// separated by `thousandSeparator` (empty: no grouping).
 std::string IntegerPart(const TDecimalDigits& digits, std::string_view thousandSeparator);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TNumericEntry.h"
 
+#include "core/DecimalLayout.h"
 #include "core/Utf8.h"
 
 #include <array>
@@ -186,13 +187,7 @@ std::string TNumericEntry::format(bool negative, std::string_view integer,
     if (m_mask.CurrencySymbol) {
         out += m_currencySymbol;
     }
-    const std::string_view digits = integer.empty() ? std::string_view("0") : integer;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            out += m_thousandSeparator;
-        }
-        out += digits[i];
-    }
+    out += GroupThousands(integer.empty() ? std::string_view("0") : integer, m_thousandSeparator);
     if (m_mask.Decimals > 0) {
         out += m_decimalSeparator;
         out += fraction;

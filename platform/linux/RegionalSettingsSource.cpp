@@ -4,7 +4,6 @@
 #include "core/Utf8.h"
 
 #include <array>
-#include <climits>
 #include <clocale>
 #include <locale.h>
 
