@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libchm-dev fp-utils
+  libchm-dev libchm-bin fp-compiler fp-units-fcl fpc-source patch
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils valgrind libx11-dev libxdamage-dev
   locales fonts-dejavu-core fonts-liberation2

@@ -142,19 +142,10 @@ std::optional<QString> TChmFile::ResolveContext(std::uint32_t contextNumber) con
             break;
         }
     }
-    if (topic.isEmpty())
+    // The stored name is the topic itself; a name that is not an object of the file maps nothing.
+    if (topic.isEmpty() || !HasObject(ObjectPathOf(topic)))
         return std::nullopt;
-
-    // Some compilers record the topic with the folder the project was compiled in in front of
-    // it; the topic is then the longest tail of that path that names an object of the file.
-    QString path = ObjectPathOf(topic);
-    while (!path.isEmpty()) {
-        if (HasObject(path))
-            return path;
-        const qsizetype next = path.indexOf(u'/', 1);
-        path = next < 0 ? QString() : path.mid(next);
-    }
-    return std::nullopt;
+    return ObjectPathOf(topic);
 }
 
 QString TChmFile::ObjectPathOf(const QString& reference) {
