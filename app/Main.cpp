@@ -5,7 +5,9 @@
 #include "ExceptionHandling.h"
 #include "Fonts.h"
 #include "LinkConfiguration.h"
+#include "TCommandMenus.h"
 #include "TDebtEntryPage.h"
+#include "ToolbarButtons.h"
 #include "core/Calculation.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
@@ -66,6 +68,7 @@ void TfrmMain::buildClientArea() {
     toolbarPanel->setObjectName(QStringLiteral("pnlTop"));
     toolbarPanel->setGeometry(0, 0, ClientWidth, ToolbarHeight);
     toolbarPanel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    AddToolbarButtons(*toolbarPanel, *this);
 
     m_notebook = new QTabWidget(client);
     m_notebook->setObjectName(QStringLiteral("nbkMain"));
@@ -87,6 +90,12 @@ void TfrmMain::buildClientArea() {
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     statusBar->setSizeGripEnabled(false);
+
+    m_menus = std::make_unique<TCommandMenus>(*this, *this);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{this, toolbarPanel, m_page->entryPanel()}) {
+        m_menus->assignPopupMenu(*control);
+    }
 
     connect(m_page, &TDebtEntryPage::fieldExited, this,
             [this] { Guarded(this, [this] { Calculate(m_page); }); });
@@ -201,6 +210,12 @@ void TfrmMain::mnuHelpContentsClick(QObject* /*sender*/) {
 void TfrmMain::mnuFileExitClick(QObject* /*sender*/) {
     close();
 }
+
+void TfrmMain::GoOnline(QObject* /*sender*/) {}
+
+void TfrmMain::ShowAbout(QObject* /*sender*/) {}
+
+void TfrmMain::ShowDisclaimer(QObject* /*sender*/) {}
 
 void TfrmMain::SaveValuesAtExit() {
     m_page->readDescriptions(Debts);

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "TCommandTarget.h"
 #include "core/DebtRow.h"
 #include "core/RegionalSettings.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <exception>
+#include <memory>
 
 class QTabWidget;
 
 namespace velmora {
 
+class TCommandMenus;
 class TDebtEntryPage;
 class TPlatformServices;
 
 /// The main window: builds the client area, runs the start-up sequence, recalculates when
 /// an entry field is left, recovers from impossible calculations, and saves at close.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public TCommandTarget {
     Q_OBJECT
 
 public:
@@ -28,13 +31,19 @@ public:
     void Calculate(QObject* sender);
 
     /// Clears the table and brings the entry page to the front.
-    void btnResetClick(QObject* sender);
+    void btnResetClick(QObject* sender) override;
 
     /// The application-wide exception handler.
     void AppOnException(QObject* sender, const std::exception_ptr& error);
 
-    void mnuHelpContentsClick(QObject* sender);
-    void mnuFileExitClick(QObject* sender);
+    void mnuHelpContentsClick(QObject* sender) override;
+    void mnuFileExitClick(QObject* sender) override;
+
+    // The targets of these three, the link table and the two dialogs, are not part of the
+    // window yet: every menu entry, button and panel that fires them is already wired.
+    void GoOnline(QObject* sender) override;
+    void ShowAbout(QObject* sender) override;
+    void ShowDisclaimer(QObject* sender) override;
 
     /// Writes the rows and the first-run flag to the values file.
     void SaveValuesAtExit();
@@ -62,6 +71,7 @@ private:
 
     TPlatformServices& m_services;
     TRegionalSettings m_regionalSettings;
+    std::unique_ptr<TCommandMenus> m_menus;
     TDebtEntryPage* m_page = nullptr;
     QTabWidget* m_notebook = nullptr;
     QString m_helpFile;

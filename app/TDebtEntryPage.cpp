@@ -2,6 +2,7 @@
 #include "TDebtEntryPage.h"
 
 #include "Fonts.h"
+#include "widgets/FocusExit.h"
 #include "widgets/TOvcNumericField.h"
 
 #include <QEvent>
@@ -28,15 +29,15 @@ constexpr std::array<int, DebtCount> RowTops = {37, 60, 83, 106, 129, 152, 176, 
 constexpr int FieldHeight = 21;
 constexpr QRect DescriptionColumn(11, 0, 243, FieldHeight);
 constexpr TNumericColumn BalanceColumn{BalanceMask,
-                                        "edtBalance",
-                                        {272, 0, 89, FieldHeight},
-                                        "Debt %1, balance",
-                                        " Enter the amount of the loan"};
+                                       "edtBalance",
+                                       {272, 0, 89, FieldHeight},
+                                       "Debt %1, balance",
+                                       " Enter the amount of the loan"};
 constexpr TNumericColumn RateColumn{RateMask,
-                                     "edtRate",
-                                     {380, 0, 67, FieldHeight},
-                                     "Debt %1, rate",
-                                     " Enter the annual interest rate"};
+                                    "edtRate",
+                                    {380, 0, 67, FieldHeight},
+                                    "Debt %1, rate",
+                                    " Enter the annual interest rate"};
 
 struct TLabelDesign {
     const char* Name;
@@ -80,13 +81,6 @@ QString RowName(const char* prefix, std::size_t row) {
     return QString::fromLatin1(prefix) + QString::number(row + 1);
 }
 
-// Leaving a field counts only when the focus moves to another control of this window; a
-// window switch or a context menu opening leaves the field where it is.
-bool IsExitToAnotherControl(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
@@ -94,6 +88,7 @@ TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
     setFont(WindowFont(TFontRole::Page));
 
     auto* panel = new QFrame(this);
+    m_panel = panel;
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(7, 7, 491, 322);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
@@ -156,7 +151,7 @@ TOvcNumericField* TDebtEntryPage::makeNumericField(QWidget* panel, const TNumeri
 
 bool TDebtEntryPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut &&
-        IsExitToAnotherControl(static_cast<QFocusEvent*>(event))) {
+        MovesToAnotherControl(static_cast<QFocusEvent*>(event)->reason())) {
         Q_EMIT fieldExited();
     }
     return QWidget::eventFilter(watched, event);

@@ -44,6 +44,9 @@ public:
 
     QLineEdit* firstDescription() const { return m_descriptions.front(); }
 
+    /// The raised panel `Panel1` that holds the headings and the thirty fields.
+    QWidget* entryPanel() const { return m_panel; }
+
 Q_SIGNALS:
     /// The focus left one of the thirty entry fields for another control of the window.
     void fieldExited();
@@ -57,6 +60,7 @@ private:
     TOvcNumericField* makeNumericField(QWidget* panel, const TNumericColumn& column,
                                        std::size_t row);
 
+    QWidget* m_panel = nullptr;
     std::array<QLineEdit*, DebtCount> m_descriptions{};
     std::array<TOvcNumericField*, DebtCount> m_balances{};
     std::array<TOvcNumericField*, DebtCount> m_rates{};

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for the start-up benchmark: a plain Qt Widgets window with about as many
-// widgets as the main window (notebook of two pages, a framed panel with ten rows of three
-// line edits, seven labels, a status bar) and nothing of the program's own behind them.
+// widgets as the main window (a menu bar with its menus and a popup menu, four tool buttons
+// with icons, a notebook of two pages, a framed panel with ten rows of three line edits,
+// seven labels, a status bar) and nothing of the program's own behind them.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <array>
 
 namespace velmora {
@@ -81,6 +86,42 @@ QWidget* BuildEntryPage() {
     return page;
 }
 
+// Entries of each menu as the main window has them: File, Online Resources with its e-mail
+// and trial submenus, Help, and the popup menu.
+constexpr std::array<int, 3> TopMenuEntries = {6, 13, 4};
+constexpr int MailEntries = 2;
+constexpr int TrialEntries = 7;
+constexpr int PopupEntries = 8;
+
+void AddEntries(QMenu* menu, int count) {
+    for (int entry = 0; entry < count; ++entry) {
+        menu->addAction(QStringLiteral("&Entry %1").arg(entry));
+    }
+}
+
+void BuildMenus(QMainWindow& window) {
+    auto* bar = new QMenuBar(&window);
+    for (int count : TopMenuEntries) {
+        AddEntries(bar->addMenu(QStringLiteral("&Menu")), count);
+    }
+    AddEntries(bar->actions().at(1)->menu()->addMenu(QStringLiteral("&Mail")), MailEntries);
+    AddEntries(bar->actions().at(1)->menu()->addMenu(QStringLiteral("&Trials")), TrialEntries);
+    window.setMenuBar(bar);
+    AddEntries(new QMenu(&window), PopupEntries);
+}
+
+void BuildToolButtons(QWidget* panel) {
+    constexpr std::array<QStyle::StandardPixmap, 4> Icons = {
+        QStyle::SP_DialogResetButton, QStyle::SP_BrowserReload, QStyle::SP_DialogHelpButton,
+        QStyle::SP_MessageBoxInformation};
+    for (std::size_t index = 0; index < Icons.size(); ++index) {
+        auto* button = new QToolButton(panel);
+        button->setGeometry(3 + 26 * static_cast<int>(index), 3, 26, 26);
+        button->setIcon(panel->style()->standardIcon(Icons[index]));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 } // namespace
 
 } // namespace velmora
@@ -99,6 +140,8 @@ int main(int argc, char** argv) {
     auto* topPanel = new QFrame(client);
     topPanel->setGeometry(0, 0, ClientWidth, TopPanelHeight);
     topPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BuildToolButtons(topPanel);
+    BuildMenus(window);
 
     auto* notebook = new QTabWidget(client);
     notebook->setGeometry(0, TopPanelHeight, ClientWidth,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TOvcNumericField.h"
 
+#include "FocusExit.h"
 #include "TBlockCaretStyle.h"
 #include "TMessageBox.h"
 #include "core/Utf8.h"
@@ -103,13 +104,6 @@ TKeyCommand CommandFor(const QKeyEvent& event) {
         return TKeyCommand::Type;
     }
     return TKeyCommand::None;
-}
-
-// Focus that moves to another control of the window ends the entry; focus that only goes
-// away for a while (another window, a popup menu, the menu bar) does not.
-bool MovesToAnotherControl(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-           reason != Qt::MenuBarFocusReason;
 }
 
 // Set while a field takes the focus back to report its content, so the control that had
