@@ -11,8 +11,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
@@ -110,14 +110,16 @@ void BuildMenus(QMainWindow& window) {
     AddEntries(new QMenu(&window), PopupEntries);
 }
 
+// Plain coloured squares: a yardstick whose icons cost no more than the program's glyphs.
 void BuildToolButtons(QWidget* panel) {
-    constexpr std::array<QStyle::StandardPixmap, 4> Icons = {
-        QStyle::SP_DialogResetButton, QStyle::SP_BrowserReload, QStyle::SP_DialogHelpButton,
-        QStyle::SP_MessageBoxInformation};
-    for (std::size_t index = 0; index < Icons.size(); ++index) {
+    constexpr std::array<Qt::GlobalColor, 4> Colours = {Qt::darkYellow, Qt::darkGreen, Qt::blue,
+                                                        Qt::darkCyan};
+    for (std::size_t index = 0; index < Colours.size(); ++index) {
+        QPixmap glyph(16, 16);
+        glyph.fill(Colours[index]);
         auto* button = new QToolButton(panel);
         button->setGeometry(3 + 26 * static_cast<int>(index), 3, 26, 26);
-        button->setIcon(panel->style()->standardIcon(Icons[index]));
+        button->setIcon(QIcon(glyph));
         button->setFocusPolicy(Qt::NoFocus);
     }
 }
