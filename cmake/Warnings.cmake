@@ -1,6 +1,7 @@
 # Strict warnings for the project's own targets only; Qt and GoogleTest headers come in
-# as system includes and are not held to them.
+# as system includes and are not held to them. Resource scripts take no compiler warnings.
 function(velmora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Werror>)
   target_compile_definitions(${target} PRIVATE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 endfunction()

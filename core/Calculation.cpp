@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Calculation.h"
 
+#include "ExtendedAccumulator.h"
+#include "FloatingPointModel.h"
 #include "MathError.h"
 
 #include <array>
@@ -12,7 +14,9 @@ namespace {
 
 // The status flags are read, never trapped: hardware traps would turn a math error into a
 // signal the program cannot report. Only these three conditions are errors; underflow and
-// inexact results are part of normal arithmetic.
+// inexact results are part of normal arithmetic. The flags are tested after every operation
+// that can fail, so the error thrown is the one of the operation that failed and not of one
+// that would have followed it (an overflowing weight times a zero rate would also be invalid).
 void ThrowOnMathError() {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if ((raised & FE_INVALID) != 0) {
@@ -26,11 +30,33 @@ void ThrowOnMathError() {
     }
 }
 
-// Stores through a volatile so the compiler neither keeps the extended value in a register
-// past the rounding nor moves the arithmetic after the flag test.
-double StoreAsDouble(long double value) {
-    volatile double stored = static_cast<double>(value);
-    return stored;
+// Operands are read and the result is stored through volatiles: the operation then happens
+// between the flag tests around it, wherever the optimiser would rather put it.
+double CheckedDivide(double dividend, double divisor) {
+    const volatile double a = dividend;
+    const volatile double b = divisor;
+    const volatile double quotient = a / b;
+    ThrowOnMathError();
+    return quotient;
+}
+
+double CheckedMultiply(double factor, double otherFactor) {
+    const volatile double a = factor;
+    const volatile double b = otherFactor;
+    const volatile double product = a * b;
+    ThrowOnMathError();
+    return product;
+}
+
+void CheckedAdd(TExtendedAccumulator& sum, double term) {
+    sum.Add(term);
+    ThrowOnMathError();
+}
+
+double CheckedRounded(const TExtendedAccumulator& sum) {
+    const double rounded = sum.Rounded();
+    ThrowOnMathError();
+    return rounded;
 }
 
 } // namespace
@@ -38,30 +64,26 @@ double StoreAsDouble(long double value) {
 TCalculationResult CalculateWeightedAverage(const TDebts& debts) {
     std::feclearexcept(FE_ALL_EXCEPT);
 
-    long double totalSum = 0.0L;
-    for (const TDebtRow& row : debts) {
-        totalSum += row.Balance;
-    }
     TCalculationResult result;
-    result.Total = StoreAsDouble(totalSum);
-    ThrowOnMathError();
+    TExtendedAccumulator total;
+    for (const TDebtRow& row : debts) {
+        CheckedAdd(total, row.Balance);
+    }
+    result.Total = CheckedRounded(total);
 
     std::array<double, DebtCount> weightedRates{};
     if (result.Total != 0.0) {
         for (std::size_t n = 0; n < DebtCount; ++n) {
-            volatile double weight = debts[n].Balance / result.Total;
-            volatile double weightedRate = weight * debts[n].Rate;
-            weightedRates[n] = weightedRate;
+            const double weight = CheckedDivide(debts[n].Balance, result.Total);
+            weightedRates[n] = CheckedMultiply(weight, debts[n].Rate);
         }
-        ThrowOnMathError();
     }
 
-    long double averageSum = 0.0L;
+    TExtendedAccumulator average;
     for (const double weightedRate : weightedRates) {
-        averageSum += weightedRate;
+        CheckedAdd(average, weightedRate);
     }
-    result.Average = StoreAsDouble(averageSum);
-    ThrowOnMathError();
+    result.Average = CheckedRounded(average);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/Calculation.h"
 
+#include "core/ExtendedSum.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
 
@@ -87,14 +88,13 @@ TEST(Calculation, ExtendedSumMayPassBeyondDoubleRangeOnTheWay) {
 TEST(Calculation, WeightsAndWeightedRatesAreRoundedToDouble) {
     const TDebts debts = Rows({{2500, 18.99}, {12000.50, 6.5}, {333.33, 1.1}});
     const double total = static_cast<double>(2500.0L + 12000.50L + 333.33L);
-    double expected = 0.0;
-    long double sum = 0.0L;
+    TExtendedSum sum;
     for (const TDebtRow& row : debts) {
         const double weight = row.Balance / total;
         const double weightedRate = weight * row.Rate;
-        sum += weightedRate;
+        sum.Add(weightedRate);
     }
-    expected = static_cast<double>(sum);
+    const double expected = sum.Rounded();
     const TCalculationResult result = CalculateWeightedAverage(debts);
     EXPECT_EQ(result.Total, total);
     EXPECT_EQ(result.Average, expected);
@@ -134,6 +134,11 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 const TErrorCase ErrorCases[] = {
     {"TotalBeyondDoubleRange", {{1e308, 1}, {1e308, 1}}, TErrorCase::Kind::Overflow},
     {"WeightBeyondDoubleRange", {{1e300, 1}, {-1e300, 1}, {1e-300, 1}}, TErrorCase::Kind::Overflow},
+    // The weight 1E310 overflows; multiplied by the rate 0 it would then also be invalid, but
+    // the error is the overflow, where the calculation stopped.
+    {"OverflowingWeightTimesRateZero",
+     {{1e300, 0}, {-1e300, 0}, {1e-10, 0}},
+     TErrorCase::Kind::Overflow},
     {"AverageBeyondDoubleRange", {{1, 1.7e308}, {1, 1.7e308}, {-1, 0}}, TErrorCase::Kind::Overflow},
     {"ZeroWeightTimesInfiniteRate", {{0, Infinity}, {5, 1}}, TErrorCase::Kind::InvalidOp},
 };
