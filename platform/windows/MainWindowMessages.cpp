@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "MainWindowMessages.h"
+
+namespace velmora {
+
+bool HandleSysCommand(HWND mainWindow, WPARAM command) {
+    // The four lowest bits are the system's own.
+    switch (command & 0xFFF0) {
+    case SC_MINIMIZE:
+        ShowWindow(mainWindow, SW_MINIMIZE);
+        return true;
+    case SC_RESTORE:
+        ShowWindow(mainWindow, SW_RESTORE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ApplyMinTrackSize(MINMAXINFO& info) {
+    info.ptMinTrackSize.x = MinTrackWidth;
+    info.ptMinTrackSize.y = MinTrackHeight;
+}
+
+} // namespace velmora
