@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/ExtendedSum.h"
 
+#include "core/ExtendedAccumulator.h"
+
 #include <bit>
 #include <cfenv>
 #include <cfloat>
@@ -89,6 +91,15 @@ const TSumCase SumCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ExtendedSumCases, testing::ValuesIn(SumCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// The forced build really sums with our accumulator; otherwise the hardware sums where it can.
+TEST(ExtendedAccumulator, SumsWhereTheBuildSays) {
+#if defined(VELMORA_SOFT_EXTENDED)
+    EXPECT_FALSE(HardwareExtendedSums);
+#else
+    EXPECT_EQ(HardwareExtendedSums, LDBL_MANT_DIG == 64);
+#endif
+}
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 
