@@ -8,11 +8,13 @@
 #include "TCommandMenus.h"
 #include "TDebtEntryPage.h"
 #include "ToolbarButtons.h"
+#include "WindowPlacement.h"
 #include "core/Calculation.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
 #include "platform/Folders.h"
 #include "platform/PlatformServices.h"
+#include "platform/WindowSystem.h"
 #include "storage/ValuesFile.h"
 #include "widgets/TMessageBox.h"
 
@@ -36,6 +38,19 @@ constexpr int ClientWidth = 658;
 constexpr int ClientHeight = 414;
 constexpr int ToolbarHeight = 32;
 constexpr int StatusBarHeight = 19;
+/// The smallest outer size the window may be given, frame, title bar and menu bar included.
+constexpr QSize MinimumTrackingSize(664, 464);
+/// The strip at the bottom of the client area that a glass frame takes: the status bar and
+/// the 5 pixels above it.
+constexpr QMargins GlassMargins(0, 0, 0, 24);
+
+/// Paints `widget`'s background in `colour`.
+void SetBackgroundColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
 
 } // namespace
 
@@ -44,6 +59,11 @@ TfrmMain::TfrmMain(TPlatformServices& services, QWidget* parent)
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
+    setUpFrame();
+    // Placed before the creation handler runs, so that the first-run help window can be put
+    // beside the main window and the main window appears where it stays.
+    CentreOnPointerScreen(*this, m_services.WindowSystem());
+    m_services.Help().SetCallerWindow(this, m_services.WindowSystem());
     FormCreate();
 }
 
@@ -61,14 +81,12 @@ void TfrmMain::buildClientArea() {
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    auto* toolbarPanel = new QFrame(client);
-    toolbarPanel->setObjectName(QStringLiteral("pnlTop"));
-    toolbarPanel->setGeometry(0, 0, ClientWidth, ToolbarHeight);
-    toolbarPanel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    AddToolbarButtons(*toolbarPanel, *this);
+    m_toolbarPanel = new QFrame(client);
+    m_toolbarPanel->setObjectName(QStringLiteral("pnlTop"));
+    m_toolbarPanel->setGeometry(0, 0, ClientWidth, ToolbarHeight);
+    m_toolbarPanel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    AddToolbarButtons(*m_toolbarPanel, *this);
 
     m_notebook = new QTabWidget(client);
     m_notebook->setObjectName(QStringLiteral("nbkMain"));
@@ -93,7 +111,7 @@ void TfrmMain::buildClientArea() {
 
     m_menus = std::make_unique<TCommandMenus>(*this, *this);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{this, toolbarPanel, m_page->entryPanel()}) {
+         std::initializer_list<QWidget*>{this, m_toolbarPanel, m_page->entryPanel()}) {
         m_menus->assignPopupMenu(*control);
     }
 
@@ -101,11 +119,27 @@ void TfrmMain::buildClientArea() {
             [this] { Guarded(this, [this] { Calculate(m_page); }); });
 }
 
+void TfrmMain::setUpFrame() {
+    // A single fixed border: the layout holds the window at the client area's size (plus the
+    // menu bar), so its edges cannot be dragged, and a fixed size cannot be maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // System menu, minimise and close only: no maximise box, no help button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    SetBackgroundColour(*this, palette().color(QPalette::Button));
+    m_services.WindowSystem().SetMinimumTrackingSize(*this, MinimumTrackingSize);
+}
+
 void TfrmMain::FormCreate() {
     // The creation guard: a failing step skips the rest of the start-up, but the window is
     // still shown and usable. Before the handlers are installed the standard error box
     // reports the failure, afterwards AppOnException.
     Guarded(this, [this] {
+        SetupTaskbarButton();
+        SetupGlassFrame();
+        m_services.WindowSystem().CreateVistaAltFix(*this);
+
         AppDataFolder = m_services.CommonAppDataFolder();
         AppSubfolder = velmora::AppSubfolder();
         ProgramFolder = m_services.ProgramFolder();
@@ -127,6 +161,20 @@ void TfrmMain::FormCreate() {
         }
         HasRunBefore = true;
     });
+}
+
+void TfrmMain::SetupTaskbarButton() {
+    m_services.WindowSystem().SetupTaskbarButton(*this);
+}
+
+void TfrmMain::SetupGlassFrame() {
+    TWindowSystem& windowSystem = m_services.WindowSystem();
+    if (windowSystem.IsGlassEnabled()) {
+        SetBackgroundColour(*m_toolbarPanel, palette().color(QPalette::Button));
+        windowSystem.ExtendGlassFrame(*this, GlassMargins);
+    } else {
+        SetBackgroundColour(*m_toolbarPanel, palette().color(QPalette::Window));
+    }
 }
 
 void TfrmMain::ReadRegionalSettings() {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 
+class QFrame;
 class QTabWidget;
 
 namespace velmora {
@@ -60,7 +61,10 @@ protected:
 
 private:
     void buildClientArea();
+    void setUpFrame();
     void FormCreate();
+    void SetupTaskbarButton();
+    void SetupGlassFrame();
     void FormActivate();
     void FormClose();
     void ApplicationActivate();
@@ -73,6 +77,7 @@ private:
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
     TDebtEntryPage* m_page = nullptr;
+    QFrame* m_toolbarPanel = nullptr;
     QTabWidget* m_notebook = nullptr;
     QString m_helpFile;
     bool m_activatedOnce = false;

@@ -3,7 +3,11 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace velmora {
+
+class TWindowSystem;
 
 /// The three help requests the program makes of the compiled help file.
 ///
@@ -23,6 +27,16 @@ public:
 
     /// Closes every help window of the process.
     virtual void QuitAll() = 0;
+
+    /// The window that help is asked for from (null: none), and the window system that
+    /// tells the frames it draws around windows. A help window that the program places
+    /// itself opens beside that window, or over part of it, never hiding all of it, and
+    /// wholly on the screen with its frame. Help systems that place their windows as their
+    /// help file says ignore both.
+    virtual void SetCallerWindow(QWidget* caller, TWindowSystem& windowSystem) {
+        static_cast<void>(caller);
+        static_cast<void>(windowSystem);
+    }
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HelpService.h"
+#include "WindowSystem.h"
 #include "core/RegionalSettings.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
     virtual bool OpenDocument(const QString& address) = 0;
 
     virtual THelpService& Help() = 0;
+
+    virtual TWindowSystem& WindowSystem() = 0;
 };
 
 /// The services of the system the program runs on.

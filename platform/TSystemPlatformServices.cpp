@@ -28,8 +28,11 @@ public:
         return *m_help;
     }
 
+    TWindowSystem& WindowSystem() override { return *m_windowSystem; }
+
 private:
     std::unique_ptr<THelpService> m_help;
+    std::unique_ptr<TWindowSystem> m_windowSystem = CreateSystemWindowSystem();
 };
 
 } // namespace

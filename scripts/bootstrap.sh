@@ -11,6 +11,7 @@ packages=(
   libchm-dev libchm-bin fp-compiler fp-units-fcl fpc-source patch
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils valgrind libx11-dev libxdamage-dev
+  openbox wmctrl xdotool
   locales fonts-dejavu-core fonts-liberation2
   e2fsprogs
 )

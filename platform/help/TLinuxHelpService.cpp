@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TLinuxHelpService.h"
 
+#include "HelpWindowPlacement.h"
 #include "THelpWindow.h"
+#include "platform/WindowSystem.h"
+
+#include <QScreen>
 
 namespace velmora {
 
@@ -31,6 +35,11 @@ void TLinuxHelpService::QuitAll() {
     }
 }
 
+void TLinuxHelpService::SetCallerWindow(QWidget* caller, TWindowSystem& windowSystem) {
+    m_caller = caller;
+    m_windowSystem = &windowSystem;
+}
+
 THelpWindow* TLinuxHelpService::Window() const {
     return m_window.data();
 }
@@ -39,9 +48,21 @@ THelpWindow& TLinuxHelpService::PrepareWindow(const QString& helpFile) {
     if (!m_window) {
         m_window = new THelpWindow;
         m_window->SetExternalLinkHandler(m_openExternalLink);
+        PlaceBesideCaller();
     }
     m_window->OpenFile(helpFile);
     return *m_window;
+}
+
+void TLinuxHelpService::PlaceBesideCaller() {
+    if (!m_caller || !m_caller->screen() || !m_windowSystem) {
+        return;
+    }
+    const QRect callerOuter =
+        m_caller->geometry().marginsAdded(m_windowSystem->FrameMargins(*m_caller));
+    m_window->setGeometry(HelpWindowGeometry(m_caller->screen()->availableGeometry(), callerOuter,
+                                             m_window->size(),
+                                             m_windowSystem->FrameMargins(*m_window)));
 }
 
 void TLinuxHelpService::Present() {

@@ -5,14 +5,16 @@
 #include "platform/HelpService.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace velmora {
 
 class THelpWindow;
 
 /// Help through the program's own help window: one window per process, made on the first
-/// request (so nothing of it costs start-up time), shown again and raised on later ones, and
-/// destroyed by QuitAll. Must be destroyed while the application object exists.
+/// request (so nothing of it costs start-up time) and placed beside or partly over the caller
+/// window, shown again and raised on later ones, and destroyed by QuitAll. Must be destroyed
+/// while the application object exists.
 class TLinuxHelpService final : public THelpService {
 public:
     explicit TLinuxHelpService(TExternalLinkHandler openExternalLink = {});
@@ -23,16 +25,20 @@ public:
     void ShowContext(const QString& helpFile, int contextNumber) override;
     void ShowContents(const QString& helpFile) override;
     void QuitAll() override;
+    void SetCallerWindow(QWidget* caller, TWindowSystem& windowSystem) override;
 
     /// The help window while it exists.
     THelpWindow* Window() const;
 
 private:
     THelpWindow& PrepareWindow(const QString& helpFile);
+    void PlaceBesideCaller();
     void Present();
 
     TExternalLinkHandler m_openExternalLink;
     QPointer<THelpWindow> m_window;
+    QPointer<QWidget> m_caller;
+    TWindowSystem* m_windowSystem = nullptr;
 };
 
 } // namespace velmora

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "TFakeWindowSystem.h"
 #include "platform/PlatformServices.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace velmora {
@@ -39,10 +41,14 @@ public:
 };
 
 /// Folders of the test's choosing, fixed regional settings, and a record of beeps, opened
-/// documents and help requests: nothing reaches the real machine.
+/// documents, help requests and window-system calls: nothing reaches the real machine.
+/// `Calls` logs the folder lookups and the window-system calls in the order they came.
 class TFakePlatformServices : public TPlatformServices {
 public:
-    QString CommonAppDataFolder() const override { return DataFolder; }
+    QString CommonAppDataFolder() const override {
+        Calls.push_back(QStringLiteral("CommonAppDataFolder"));
+        return DataFolder;
+    }
     QString ProgramFolder() const override { return ProgramFolderPath; }
     TRegionalSettings RegionalSettings() const override { return Settings; }
     void Beep() override { ++Beeps; }
@@ -51,6 +57,7 @@ public:
         return true;
     }
     THelpService& Help() override { return HelpService; }
+    TWindowSystem& WindowSystem() override { return Window; }
 
     QString DataFolder;
     QString ProgramFolderPath = QStringLiteral("/opt/velmora-test/bin/");
@@ -58,6 +65,8 @@ public:
     int Beeps = 0;
     std::vector<QString> Opened;
     TFakeHelpService HelpService;
+    mutable QStringList Calls;
+    TFakeWindowSystem Window{Calls};
 };
 
 } // namespace velmora

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "WindowPlacement.h"
+
+#include "platform/WindowSystem.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+int CentredStart(int size, int areaStart, int areaSize) {
+    const int centred = areaStart + (areaSize - size) / 2;
+    // Clamped at the far edge first, so a window larger than the area ends at its near edge.
+    return std::max(areaStart, std::min(centred, areaStart + areaSize - size));
+}
+
+QScreen* ScreenUnderPointer() {
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QPoint CentredFramePosition(const QSize& frameSize, const QRect& area) {
+    return {CentredStart(frameSize.width(), area.x(), area.width()),
+            CentredStart(frameSize.height(), area.y(), area.height())};
+}
+
+void CentreOnPointerScreen(QWidget& window, TWindowSystem& windowSystem) {
+    QScreen* screen = ScreenUnderPointer();
+    if (!screen) {
+        return;
+    }
+    // The fixed size is final only once the layout has run.
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+    }
+    const QSize clientSize = window.size();
+    const QMargins frame = windowSystem.FrameMargins(window);
+    const QSize frameSize = clientSize.grownBy(frame);
+    const QPoint framePosition = CentredFramePosition(frameSize, screen->availableGeometry());
+    window.setScreen(screen);
+    // Placed by its client rectangle: the window system keeps the client where it is put and
+    // draws the frame around it, whether or not the frame was known in advance.
+    window.setGeometry(QRect(framePosition + QPoint(frame.left(), frame.top()), clientSize));
+}
+
+} // namespace velmora

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program's first start under a window manager (openbox) on the X display it is
+# given (run it under xvfb-run): the help window and the main window appear; the main window,
+# frame included, is wholly on the screen and centred on it within one pixel, tells the
+# window manager a fixed size, offers no maximise or resize, minimises and comes back in
+# place; the help window leaves part of the main window in view. Closed through the window
+# manager, the program ends with status 0. With a second argument, a picture of the screen
+# with both windows is written there.
+# usage: WindowManagerSmokeTest.sh VELMORA [SCREENSHOT.png]
+set -euo pipefail
+
+velmora=$1
+screenshot=${2:-}
+title="Velmora, 4.5.1"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
+[ -x "$velmora" ] || fail "program not built: $velmora"
+for tool in openbox wmctrl xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/bootstrap.sh"
+done
+
+work=$(mktemp -d)
+wm_pid=""
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then kill "$program_pid"; fi
+  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/Fenwold/Free Velmora" "$work/runtime" "$work/config"
+chmod 0700 "$work/runtime"
+
+# Waits up to 20 s for the command to succeed.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+
+# A fresh openbox with its default settings, not the machine's.
+XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() {
+  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+wait_for "openbox to start (its messages: $work/openbox.log)" wm_running
+
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+
+VELMORA_COMMON_APPDATA="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+  "$velmora" >"$work/velmora.log" 2>&1 &
+program_pid=$!
+
+# The managed top-level windows of the program, as the window manager lists them.
+client_ids() {
+  xprop -root -notype _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true
+}
+window_title() {
+  xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+main_id() {
+  local id
+  for id in $(client_ids); do
+    if [ "$(window_title "$id")" = "$title" ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+two_windows_viewable() {
+  local id ids
+  ids=$(client_ids)
+  [ "$(wc -w <<<"$ids")" -eq 2 ] || return 1
+  for id in $ids; do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' || return 1
+  done
+}
+
+wait_for "the main window" main_id
+wait_for "the help window and the main window to be shown" two_windows_viewable
+# Openbox sets the frame extents as it maps; a moment for the first paint of both.
+sleep 1
+
+# The outer rectangle of a window: its client's place on the screen widened by the frame
+# openbox put around it. Prints "x y width height".
+outer_rect() {
+  local id=$1 x y w h left right top bottom
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  read -r left right top bottom < <(xprop -id "$id" -notype _NET_FRAME_EXTENTS |
+    sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ',')
+  [ -n "$bottom" ] || fail "window $id has no frame extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+main=$(main_id)
+help=""
+for id in $(client_ids); do
+  if [ "$id" != "$main" ]; then help=$id; fi
+done
+read -r mx my mw mh < <(outer_rect "$main")
+read -r hx hy hw hh < <(outer_rect "$help")
+echo "screen ${screen_width}x${screen_height}"
+echo "main window (frame included) at $mx,$my size ${mw}x${mh}"
+echo "help window '$(window_title "$help")' (frame included) at $hx,$hy size ${hw}x${hh}"
+
+[ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$screen_width" ] &&
+  [ $((my + mh)) -le "$screen_height" ] || fail "the main window is not wholly on the screen"
+off_x=$((2 * mx + mw - screen_width))
+off_y=$((2 * my + mh - screen_height))
+[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] ||
+  fail "the main window is not centred: its centre is off by $((off_x / 2)),$((off_y / 2)) pixels"
+
+[ "$hx" -ge 0 ] && [ "$hy" -ge 0 ] && [ $((hx + hw)) -le "$screen_width" ] &&
+  [ $((hy + hh)) -le "$screen_height" ] || fail "the help window is not wholly on the screen"
+if [ "$hx" -le "$mx" ] && [ "$hy" -le "$my" ] && [ $((hx + hw)) -ge $((mx + mw)) ] &&
+  [ $((hy + hh)) -ge $((my + mh)) ]; then
+  fail "the help window covers the whole main window"
+fi
+
+# A fixed size: the client's minimum and maximum size hints are equal.
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+min=$(sed -n 's/.*program specified minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+max=$(sed -n 's/.*program specified maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "no fixed size in the size hints: $hints"
+[ "${min%% by *}" -eq 658 ] || fail "the client is $min pixels, not 658 wide"
+
+# What openbox lets the person do with the window.
+actions=$(xprop -id "$main" -notype _NET_WM_ALLOWED_ACTIONS)
+for forbidden in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
+  if grep -q "$forbidden" <<<"$actions"; then fail "the window manager allows $forbidden"; fi
+done
+grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" || fail "the window manager does not allow minimising"
+
+if [ -n "$screenshot" ]; then
+  import -window root "$screenshot"
+  echo "screenshot written to $screenshot"
+fi
+
+# Minimise, then restore: the window comes back where it was.
+xdotool windowminimize "$main"
+wait_for "the main window to be minimised" bash -c "xwininfo -id $main | grep -q 'Map State: IsUnMapped'"
+wmctrl -i -a "$main"
+wait_for "the main window to come back" bash -c "xwininfo -id $main | grep -q 'Map State: IsViewable'"
+sleep 0.5
+read -r rx ry _ _ < <(outer_rect "$main")
+[ "$rx" -eq "$mx" ] && [ "$ry" -eq "$my" ] ||
+  fail "restored at $rx,$ry instead of $mx,$my"
+
+# Closed as the window manager's close button does.
+wmctrl -i -c "$main"
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the close"; fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || { cat "$work/velmora.log" >&2; fail "the program ended with status $status"; }
+
+echo "window manager smoke test passed"
