@@ -17,9 +17,9 @@ bool HandleSysCommand(HWND mainWindow, WPARAM command) {
     }
 }
 
-void ApplyMinTrackSize(MINMAXINFO& info) {
-    info.ptMinTrackSize.x = MinTrackWidth;
-    info.ptMinTrackSize.y = MinTrackHeight;
+void ApplyMinTrackSize(MINMAXINFO& info, SIZE minTrackSize) {
+    info.ptMinTrackSize.x = minTrackSize.cx;
+    info.ptMinTrackSize.y = minTrackSize.cy;
 }
 
 } // namespace velmora

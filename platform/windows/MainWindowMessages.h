@@ -17,6 +17,6 @@ bool HandleSysCommand(HWND mainWindow, WPARAM command);
 
 /// WM_GETMINMAXINFO of the main window, after the default processing filled the structure:
 /// sets the smallest tracking size and leaves every other member as it is.
-void ApplyMinTrackSize(MINMAXINFO& info);
+void ApplyMinTrackSize(MINMAXINFO& info, SIZE minTrackSize = {MinTrackWidth, MinTrackHeight});
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 #include "platform/windows/MainWindowMessages.h"
 
 #include "TestWindows.h"
+#include "platform/windows/MainWindowSubclass.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,15 +10,18 @@
 namespace velmora {
 namespace {
 
-// The main window as the program has it: owned by a hidden-style application window.
+// The main window as the program has it: owned by a hidden-style application window, its
+// procedure (the toolkit's) wrapped by the main window's handlers.
 class MainWindowMessages : public testing::Test {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstallMainWindowHandlers(m_main.Handle(), {MinTrackWidth, MinTrackHeight}));
+    }
+
     TTestWindow m_application{
         {.ExStyle = WS_EX_TOOLWINDOW, .Style = WS_POPUP | WS_VISIBLE, .Width = 0, .Height = 0}};
-    TTestWindow m_main{{.Parent = m_application.Handle(),
-                        .Width = 700,
-                        .Height = 500,
-                        .MainWindowHandlers = true}};
+    TTestWindow m_main{
+        {.Parent = m_application.Handle(), .Width = 700, .Height = 500, .ToolkitMainWindow = true}};
 };
 
 struct TCommandCase {
@@ -67,7 +71,8 @@ TEST_F(MainWindowMessages, OtherCommandsGoToTheDefault) {
     EXPECT_NE(IsWindow(m_main.Handle()), FALSE);
 }
 
-TEST_F(MainWindowMessages, MinimumTrackingSizeIsSetAndNothingElse) {
+// The toolkit fills the structure first (its maximum stays), then the minimum is set over its.
+TEST_F(MainWindowMessages, MinimumTrackingSizeIsSetAfterTheToolkitAndNothingElse) {
     MINMAXINFO info{};
     info.ptReserved = {1, 2};
     info.ptMaxSize = {3, 4};
@@ -84,8 +89,8 @@ TEST_F(MainWindowMessages, MinimumTrackingSizeIsSetAndNothingElse) {
     EXPECT_EQ(info.ptMaxSize.y, 4);
     EXPECT_EQ(info.ptMaxPosition.x, 5);
     EXPECT_EQ(info.ptMaxPosition.y, 6);
-    EXPECT_EQ(info.ptMaxTrackSize.x, 9000);
-    EXPECT_EQ(info.ptMaxTrackSize.y, 9001);
+    EXPECT_EQ(info.ptMaxTrackSize.x, TTestWindow::ToolkitMaxTrackSize.x);
+    EXPECT_EQ(info.ptMaxTrackSize.y, TTestWindow::ToolkitMaxTrackSize.y);
 }
 
 TEST_F(MainWindowMessages, WindowNeverBecomesSmallerThanTheMinimum) {
@@ -94,6 +99,14 @@ TEST_F(MainWindowMessages, WindowNeverBecomesSmallerThanTheMinimum) {
     GetWindowRect(m_main.Handle(), &size);
     EXPECT_EQ(size.right - size.left, 664);
     EXPECT_EQ(size.bottom - size.top, 464);
+}
+
+TEST_F(MainWindowMessages, InstallingAgainReplacesTheMinimum) {
+    ASSERT_TRUE(InstallMainWindowHandlers(m_main.Handle(), {720, 530}));
+    MINMAXINFO info{};
+    SendMessageW(m_main.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 720);
+    EXPECT_EQ(info.ptMinTrackSize.y, 530);
 }
 
 } // namespace

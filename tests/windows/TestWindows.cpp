@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TestWindows.h"
 
-#include "platform/windows/MainWindowMessages.h"
-
 namespace velmora {
 
 namespace {
@@ -25,7 +23,7 @@ void RegisterOnce(WNDPROC procedure) {
 
 TTestWindow::TTestWindow(const TOptions& options) {
     RegisterOnce(&WindowProcedure);
-    m_state.MainWindowHandlers = options.MainWindowHandlers;
+    m_state.ToolkitMainWindow = options.ToolkitMainWindow;
     CreateWindowExW(options.ExStyle, ClassName, L"Test", options.Style, 10, 10, options.Width,
                     options.Height, options.Parent, nullptr, GetModuleHandleW(nullptr), &m_state);
     PumpMessages();
@@ -66,14 +64,16 @@ LRESULT CALLBACK TTestWindow::WindowProcedure(HWND window, UINT message, WPARAM 
         return 0;
     }
     case WM_SYSCOMMAND:
-        if (state->MainWindowHandlers && HandleSysCommand(window, wParam)) {
+        if (state->ToolkitMainWindow && (wParam & 0xFFF0) == SC_MINIMIZE) {
+            ShowWindow(GetWindow(window, GW_OWNER), SW_MINIMIZE);
             return 0;
         }
         break;
     case WM_GETMINMAXINFO:
-        if (state->MainWindowHandlers) {
-            DefWindowProcW(window, message, wParam, lParam);
-            ApplyMinTrackSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        if (state->ToolkitMainWindow) {
+            auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
+            info.ptMinTrackSize = ToolkitMinTrackSize;
+            info.ptMaxTrackSize = ToolkitMaxTrackSize;
             return 0;
         }
         break;

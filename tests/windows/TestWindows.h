@@ -6,8 +6,9 @@
 namespace velmora {
 
 /// A real window for tests, destroyed with the object unless the test destroyed it first.
-/// Its procedure counts the WM_PAINT it receives and, for a main window, hands WM_SYSCOMMAND
-/// and WM_GETMINMAXINFO to the main window's handlers.
+/// Its procedure counts the WM_PAINT it receives. As a toolkit's main window it minimises
+/// its owner (the whole application) on the minimise command and puts sizes of its own into
+/// WM_GETMINMAXINFO, which the main window's handlers must override.
 class TTestWindow {
 public:
     struct TOptions {
@@ -16,7 +17,7 @@ public:
         HWND Parent = nullptr; // the owner of a top-level window, the parent of a child
         int Width = 300;
         int Height = 200;
-        bool MainWindowHandlers = false;
+        bool ToolkitMainWindow = false;
     };
 
     explicit TTestWindow(const TOptions& options);
@@ -29,11 +30,15 @@ public:
     /// Handles all pending messages, painting included.
     static void PumpMessages();
 
+    /// What the toolkit's own WM_GETMINMAXINFO handling puts in.
+    static constexpr POINT ToolkitMinTrackSize{100, 90};
+    static constexpr POINT ToolkitMaxTrackSize{1234, 987};
+
 private:
     struct TState {
         HWND Handle = nullptr;
         int Paints = 0;
-        bool MainWindowHandlers = false;
+        bool ToolkitMainWindow = false;
     };
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
