@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev googletest
   g++-mingw-w64-x86-64-posix wine64 wine
-  libchm-dev libchm-bin fp-compiler fp-units-fcl fpc-source patch
+  libmspack-dev libchm-bin fp-compiler fp-units-fcl fpc-source patch
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils valgrind libx11-dev libxdamage-dev
   openbox wmctrl xdotool

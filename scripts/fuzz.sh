@@ -12,13 +12,17 @@ fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-targets=(fuzz_ini_document fuzz_value_text)
+targets=(fuzz_ini_document fuzz_value_text fuzz_chm_file)
 total_seconds=${VELMORA_FUZZ_SECONDS:-60}
 seconds_each=$(( total_seconds / ${#targets[@]} ))
 if [ "$seconds_each" -lt 1 ]; then seconds_each=1; fi
 
 cmake --preset fuzz
-cmake --build --preset fuzz --target "${targets[@]}"
+cmake --build --preset fuzz --target "${targets[@]}" velmora_help_file
+
+# The help file reader starts from the help file this build compiled.
+mkdir -p build/fuzz/corpus/fuzz_chm_file
+cp build/fuzz/bin/qelvin.chm build/fuzz/corpus/fuzz_chm_file/qelvin.chm
 
 findings=build/fuzz/findings
 mkdir -p "$findings"
@@ -27,9 +31,11 @@ for target in "${targets[@]}"; do
   # New inputs go to a corpus under build/, so the seeds in the repository stay as they are.
   work_corpus=build/fuzz/corpus/$target
   mkdir -p "$work_corpus"
+  corpora=("$work_corpus")
+  if [ -d "fuzz/corpus/$target" ]; then corpora+=("fuzz/corpus/$target"); fi
   echo "fuzz: $target for $seconds_each s"
   if ! "build/fuzz/bin/$target" -max_total_time="$seconds_each" -print_final_stats=1 \
-      -artifact_prefix="$findings/$target-" "$work_corpus" "fuzz/corpus/$target"; then
+      -artifact_prefix="$findings/$target-" "${corpora[@]}"; then
     echo "fuzz: $target found a failing input, see $findings/" >&2
     status=1
   fi

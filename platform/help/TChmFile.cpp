@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TChmFile.h"
 
-#include "ChmContainerCheck.h"
+#include "ChmMemorySystem.h"
 #include "ChmSitemap.h"
 #include "ChmText.h"
 
 #include <QFile>
 #include <QtEndian>
-#include <chm_lib.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <mspack.h>
 
 namespace velmora {
 
@@ -17,10 +15,11 @@ namespace {
 
 // Far above any real help file; keeps a damaged length field from exhausting memory.
 constexpr qint64 MaxFileSize = qint64{64} * 1024 * 1024;
-constexpr std::uint64_t MaxObjectSize = std::uint64_t{16} * 1024 * 1024;
+constexpr qsizetype MaxObjectSize = qsizetype{16} * 1024 * 1024;
 
 // Record codes of the #SYSTEM object.
 constexpr std::uint16_t SystemContentsFile = 0;
+constexpr std::uint16_t SystemIndexFile = 1;
 constexpr std::uint16_t SystemDefaultTopic = 2;
 constexpr std::uint16_t SystemTitle = 3;
 
@@ -40,26 +39,10 @@ QString TextAt(const QByteArray& bytes, qsizetype pos) {
     return DecodeChmText(QByteArrayView(bytes).sliced(pos, end - pos));
 }
 
-// chmlib opens files by name; a private in-memory copy has one under /proc.
-chmFile* OpenPrivateCopy(const QByteArray& bytes) {
-    const int fd = memfd_create("chm", MFD_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.constData() + written,
-                                static_cast<std::size_t>(bytes.size() - written));
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    chmFile* handle = nullptr;
-    if (written == bytes.size()) {
-        const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
-        handle = chm_open(name.constData());
-    }
-    close(fd);
-    return handle;
+// Files, not the help compiler's bookkeeping ("/#SYSTEM", "/$WWKeywordLinks/...").
+bool IsOrdinaryFile(const QByteArray& name) {
+    return name.size() > 1 && name.startsWith('/') && name[1] != '#' && name[1] != '$' &&
+           !name.endsWith('/');
 }
 
 } // namespace
@@ -76,55 +59,76 @@ std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
             break;
         bytes += piece;
     }
-    if (bytes.size() > MaxFileSize || !IsWellFormedChm(bytes))
+    if (bytes.size() > MaxFileSize)
         return nullptr;
-    chmFile* handle = OpenPrivateCopy(bytes);
-    if (!handle)
+    return FromBytes(std::move(bytes));
+}
+
+std::unique_ptr<TChmFile> TChmFile::FromBytes(QByteArray bytes) {
+    int selfTest = MSPACK_ERR_OK;
+    MSPACK_SYS_SELFTEST(selfTest);
+    if (selfTest != MSPACK_ERR_OK || bytes.size() > MaxFileSize)
         return nullptr;
-    std::unique_ptr<TChmFile> chm(new TChmFile(handle));
+    auto system = std::make_unique<TChmMemorySystem>(std::move(bytes), MaxObjectSize);
+    mschm_decompressor* decompressor = mspack_create_chm_decompressor(system->System());
+    if (!decompressor)
+        return nullptr;
+    mschmd_header* header = decompressor->open(decompressor, TChmMemorySystem::InputName());
+    if (!header) {
+        mspack_destroy_chm_decompressor(decompressor);
+        return nullptr;
+    }
+    std::unique_ptr<TChmFile> chm(new TChmFile(std::move(system), decompressor, header));
     chm->ReadSystemObject();
     return chm;
 }
 
-TChmFile::TChmFile(chmFile* handle) : m_handle(handle) {}
+TChmFile::TChmFile(std::unique_ptr<TChmMemorySystem> system, mschm_decompressor* decompressor,
+                   mschmd_header* header)
+    : m_system(std::move(system)), m_decompressor(decompressor), m_header(header) {
+    // A damaged directory may name a file twice; the first entry counts.
+    for (const mschmd_file* file = header->files; file; file = file->next) {
+        const QString key = QString::fromUtf8(file->filename).toLower();
+        if (!m_objects.contains(key))
+            m_objects.insert(key, file);
+    }
+}
 
 TChmFile::~TChmFile() {
-    chm_close(m_handle);
+    m_decompressor->close(m_decompressor, m_header);
+    mspack_destroy_chm_decompressor(m_decompressor);
+}
+
+const mschmd_file* TChmFile::Find(const QString& objectPath) const {
+    if (!objectPath.startsWith(u'/'))
+        return nullptr;
+    return m_objects.value(objectPath.toLower(), nullptr);
 }
 
 std::optional<QByteArray> TChmFile::ReadObject(const QString& objectPath) const {
-    const QByteArray name = objectPath.toUtf8();
-    if (!name.startsWith('/') || name.size() > CHM_MAX_PATHLEN || name.contains('\0'))
+    const mschmd_file* file = Find(objectPath);
+    if (!file || file->length < 0 || file->length > MaxObjectSize)
         return std::nullopt;
-    chmUnitInfo info{};
-    if (chm_resolve_object(m_handle, name.constData(), &info) != CHM_RESOLVE_SUCCESS ||
-        info.length > MaxObjectSize)
+    // libmspack takes the entry as changeable but only reads it.
+    if (m_decompressor->extract(m_decompressor, const_cast<mschmd_file*>(file), "object") !=
+        MSPACK_ERR_OK)
         return std::nullopt;
-    QByteArray data(static_cast<qsizetype>(info.length), Qt::Uninitialized);
-    if (info.length > 0 &&
-        chm_retrieve_object(m_handle, &info, reinterpret_cast<unsigned char*>(data.data()), 0,
-                            static_cast<LONGINT64>(info.length)) !=
-            static_cast<LONGINT64>(info.length))
+    std::optional<QByteArray> data = m_system->TakeOutput();
+    if (!data || data->size() != file->length)
         return std::nullopt;
     return data;
 }
 
 bool TChmFile::HasObject(const QString& objectPath) const {
-    const QByteArray name = objectPath.toUtf8();
-    chmUnitInfo info{};
-    return name.startsWith('/') && name.size() <= CHM_MAX_PATHLEN && !name.contains('\0') &&
-           chm_resolve_object(m_handle, name.constData(), &info) == CHM_RESOLVE_SUCCESS;
+    return Find(objectPath) != nullptr;
 }
 
 QStringList TChmFile::ObjectPaths() const {
     QStringList paths;
-    chm_enumerate(
-        m_handle, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
-        [](chmFile*, chmUnitInfo* info, void* context) {
-            static_cast<QStringList*>(context)->append(QString::fromUtf8(info->path));
-            return CHM_ENUMERATOR_CONTINUE;
-        },
-        &paths);
+    for (const mschmd_file* file = m_header->files; file; file = file->next) {
+        if (IsOrdinaryFile(QByteArray(file->filename)))
+            paths.append(QString::fromUtf8(file->filename));
+    }
     return paths;
 }
 
@@ -159,6 +163,7 @@ QString TChmFile::ObjectPathOf(const QString& reference) {
 void TChmFile::ReadSystemObject() {
     const std::optional<QByteArray> system = ReadObject(QStringLiteral("/#SYSTEM"));
     QString contentsFile;
+    QString indexFile;
     if (system) {
         // A version number, then records of a 16-bit code, a 16-bit length and the data.
         qsizetype pos = 4;
@@ -171,6 +176,8 @@ void TChmFile::ReadSystemObject() {
             const QByteArray data = system->mid(pos, length);
             if (code == SystemContentsFile)
                 contentsFile = TextAt(data, 0);
+            else if (code == SystemIndexFile)
+                indexFile = TextAt(data, 0);
             else if (code == SystemDefaultTopic && !TextAt(data, 0).isEmpty())
                 m_defaultTopic = ObjectPathOf(TextAt(data, 0));
             else if (code == SystemTitle)
@@ -178,19 +185,25 @@ void TChmFile::ReadSystemObject() {
             pos += length;
         }
     }
-    if (contentsFile.isEmpty()) {
+    m_contents = ReadSitemap(contentsFile, QStringLiteral(".hhc"));
+    m_index = ReadSitemap(indexFile, QStringLiteral(".hhk"));
+}
+
+// The sitemap the system object names, or else the first of its kind at the file's root.
+std::vector<TChmTocEntry> TChmFile::ReadSitemap(QString name, const QString& extension) const {
+    if (name.isEmpty()) {
         for (const QString& path : ObjectPaths()) {
-            if (path.endsWith(QStringLiteral(".hhc"), Qt::CaseInsensitive) &&
-                path.count(u'/') == 1) {
-                contentsFile = path;
+            if (path.endsWith(extension, Qt::CaseInsensitive) && path.count(u'/') == 1) {
+                name = path;
                 break;
             }
         }
     }
-    if (!contentsFile.isEmpty()) {
-        if (const std::optional<QByteArray> contents = ReadObject(ObjectPathOf(contentsFile)))
-            m_contents = ParseSitemap(*contents);
+    if (!name.isEmpty()) {
+        if (const std::optional<QByteArray> sitemap = ReadObject(ObjectPathOf(name)))
+            return ParseSitemap(*sitemap);
     }
+    return {};
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "TChmTocEntry.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -11,21 +12,27 @@
 #include <optional>
 #include <vector>
 
-struct chmFile;
+struct mschm_decompressor;
+struct mschmd_file;
+struct mschmd_header;
 
 namespace velmora {
+
+class TChmMemorySystem;
 
 /// A compiled HTML help file opened for reading: its objects, its default topic, its context
 /// map and its table of contents.
 ///
-/// The file is read into memory once and checked before chmlib sees it; chmlib then reads
-/// from that private copy, so a file that changes on disk later cannot reach it. Every
-/// structure read from the help file's own objects is bounds-checked: a damaged file gives
-/// missing topics, never a crash.
+/// The file is read into memory once and libmspack reads from that private copy, so a file that
+/// changes on disk later cannot reach it. libmspack checks the container's own structures;
+/// every structure read from the help file's objects is bounds-checked here: a damaged file
+/// gives missing or garbled topics, never a crash.
 class TChmFile {
 public:
     /// Nothing when the file is missing, unreadable, too large or malformed.
     static std::unique_ptr<TChmFile> Open(const QString& path);
+    /// The same, for a help file's bytes already in memory.
+    static std::unique_ptr<TChmFile> FromBytes(QByteArray bytes);
 
     ~TChmFile();
     TChmFile(const TChmFile&) = delete;
@@ -49,19 +56,28 @@ public:
     std::optional<QString> ResolveContext(std::uint32_t contextNumber) const;
 
     const std::vector<TChmTocEntry>& Contents() const { return m_contents; }
+    /// The keywords of the file's index, in the order the keyword file gives them.
+    const std::vector<TChmTocEntry>& Index() const { return m_index; }
 
     /// "/" + a topic reference as help files write them (relative to the root, perhaps with
     /// backslashes or a "#fragment", which is dropped).
     static QString ObjectPathOf(const QString& reference);
 
 private:
-    explicit TChmFile(chmFile* handle);
+    TChmFile(std::unique_ptr<TChmMemorySystem> system, mschm_decompressor* decompressor,
+             mschmd_header* header);
+    const mschmd_file* Find(const QString& objectPath) const;
     void ReadSystemObject();
+    std::vector<TChmTocEntry> ReadSitemap(QString name, const QString& extension) const;
 
-    chmFile* m_handle;
+    std::unique_ptr<TChmMemorySystem> m_system;
+    mschm_decompressor* m_decompressor;
+    mschmd_header* m_header;
+    QHash<QString, const mschmd_file*> m_objects; // by lower-case path
     QString m_defaultTopic;
     QString m_title;
     std::vector<TChmTocEntry> m_contents;
+    std::vector<TChmTocEntry> m_index;
 };
 
 } // namespace velmora

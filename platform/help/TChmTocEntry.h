@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// One line of a help file's table of contents.
+/// One line of a help file's table of contents or of its index.
 struct TChmTocEntry {
     QString Name;
     QString Local; // topic as the contents file names it, relative to the file's root; empty for

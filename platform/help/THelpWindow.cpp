@@ -3,11 +3,14 @@
 
 #include "TChmFile.h"
 #include "THelpBrowser.h"
+#include "THelpIndexPage.h"
+#include "THelpSearchPage.h"
 
 #include <QAction>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -20,15 +23,22 @@ constexpr int LocalRole = Qt::UserRole;
 
 } // namespace
 
-THelpWindow::THelpWindow() : m_browser(new THelpBrowser), m_contents(new QTreeWidget) {
+THelpWindow::THelpWindow()
+    : m_browser(new THelpBrowser), m_contents(new QTreeWidget), m_index(new THelpIndexPage),
+      m_search(new THelpSearchPage), m_navigation(new QTabWidget) {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Help"));
 
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_contents->setHeaderHidden(true);
+    m_contents->setAccessibleName(tr("Contents"));
+    m_navigation->setObjectName(QStringLiteral("helpNavigation"));
+    m_navigation->addTab(m_contents, tr("Co&ntents"));
+    m_navigation->addTab(m_index, tr("&Index"));
+    m_navigation->addTab(m_search, tr("&Search"));
     auto* splitter = new QSplitter(this);
-    splitter->addWidget(m_contents);
+    splitter->addWidget(m_navigation);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
@@ -64,6 +74,9 @@ THelpWindow::THelpWindow() : m_browser(new THelpBrowser), m_contents(new QTreeWi
 
     connect(m_contents, &QTreeWidget::itemClicked, this, &THelpWindow::OpenContentsItem);
     connect(m_contents, &QTreeWidget::itemActivated, this, &THelpWindow::OpenContentsItem);
+    connect(m_contents, &QTreeWidget::currentItemChanged, this, &THelpWindow::FollowContentsCursor);
+    connect(m_index, &THelpIndexPage::TopicChosen, m_browser, &THelpBrowser::ShowTopic);
+    connect(m_search, &THelpSearchPage::TopicChosen, this, &THelpWindow::ShowFoundTopic);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &THelpWindow::SelectContentsItem);
 
     resize(900, 640);
@@ -83,6 +96,8 @@ void THelpWindow::OpenFile(const QString& path) {
     m_browser->SetFile(m_file.get());
     setWindowTitle(m_file && !m_file->Title().isEmpty() ? m_file->Title() : tr("Help"));
     BuildContents();
+    m_index->SetKeywords(m_file ? m_file->Index() : std::vector<TChmTocEntry>{});
+    m_search->SetFile(m_file.get());
 }
 
 void THelpWindow::SetExternalLinkHandler(TExternalLinkHandler handler) {
@@ -129,6 +144,23 @@ void THelpWindow::OpenContentsItem(QTreeWidgetItem* item) {
     }
     if (THelpBrowser::TopicUrl(local) != m_browser->source())
         m_browser->ShowTopic(local);
+}
+
+// The arrow keys move through the contents and the topic follows, as a click would show it;
+// a heading without a page of its own is only selected.
+void THelpWindow::FollowContentsCursor(QTreeWidgetItem* current) {
+    if (!current)
+        return;
+    const QString local = current->data(0, LocalRole).toString();
+    if (!local.isEmpty() && THelpBrowser::TopicUrl(local) != m_browser->source())
+        m_browser->ShowTopic(local);
+}
+
+// Shows a topic the search found with the first occurrence of the word selected.
+void THelpWindow::ShowFoundTopic(const QString& objectPath, const QString& word) {
+    m_browser->ShowTopic(objectPath);
+    if (!word.isEmpty())
+        m_browser->find(word);
 }
 
 // Called while the browser still reports the page it leaves, hence the address argument.

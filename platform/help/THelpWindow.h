@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -15,10 +16,14 @@ namespace velmora {
 
 class TChmFile;
 class THelpBrowser;
+class THelpIndexPage;
+class THelpSearchPage;
 struct TChmTocEntry;
 
-/// The help window: the table of contents beside the topic, with back, forward and home.
-/// A top-level window of its own that neither keeps the program running nor ends it.
+/// The help window: the table of contents, the index and a full-text search beside the topic,
+/// with back, forward and home. A top-level window of its own that neither keeps the program
+/// running nor ends it. It keeps nothing between runs: each one starts at the contents, in its
+/// built-in size.
 class THelpWindow : public QMainWindow {
     Q_OBJECT
 
@@ -39,12 +44,17 @@ private:
     void BuildContents();
     void AddContents(const std::vector<TChmTocEntry>& entries, QTreeWidgetItem* parent);
     void OpenContentsItem(QTreeWidgetItem* item);
+    void FollowContentsCursor(QTreeWidgetItem* current);
+    void ShowFoundTopic(const QString& objectPath, const QString& word);
     void SelectContentsItem(const QUrl& shown);
 
     std::unique_ptr<TChmFile> m_file;
     QString m_path;
     THelpBrowser* m_browser;
     QTreeWidget* m_contents;
+    THelpIndexPage* m_index;
+    THelpSearchPage* m_search;
+    QTabWidget* m_navigation;
 };
 
 } // namespace velmora

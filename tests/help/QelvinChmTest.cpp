@@ -51,6 +51,14 @@ TEST_F(QelvinChmTest, FirstRunContextMapsToTheWelcomeTopic) {
     EXPECT_EQ(m_chm->ResolveContext(10000), QStringLiteral("/welcome.htm"));
 }
 
+TEST_F(QelvinChmTest, TheIndexHoldsEveryKeywordOfTheKeywordFileAndEachNamesATopic) {
+    QStringList locals;
+    CollectLocals(m_chm->Index(), locals);
+    EXPECT_EQ(locals.size(), 34);
+    for (const QString& local : locals)
+        EXPECT_TRUE(m_chm->HasObject(TChmFile::ObjectPathOf(local))) << local.toStdString();
+}
+
 TEST_F(QelvinChmTest, EveryContentsEntryNamesATopicOfTheFile) {
     QStringList locals;
     CollectLocals(m_chm->Contents(), locals);

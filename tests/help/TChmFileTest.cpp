@@ -88,6 +88,20 @@ TEST(ChmFileTest, ContentsFollowTheContentsFile) {
     EXPECT_EQ(contents[1].Children[0].Local, QStringLiteral("pages/picture.htm"));
 }
 
+TEST(ChmFileTest, IndexFollowsTheKeywordFile) {
+    const std::unique_ptr<TChmFile> chm = TChmFile::Open(FixtureChm);
+    ASSERT_TRUE(chm);
+    const std::vector<TChmTocEntry>& index = chm->Index();
+    ASSERT_EQ(index.size(), 4U);
+    EXPECT_EQ(index[0].Name, QStringLiteral("context numbers"));
+    ASSERT_EQ(index[0].Children.size(), 1U);
+    EXPECT_EQ(index[0].Children[0].Name, QStringLiteral("mapped topic"));
+    EXPECT_EQ(index[0].Children[0].Local, QStringLiteral("mapped.htm"));
+    EXPECT_EQ(index[1].Local, QStringLiteral("start.htm"));
+    EXPECT_EQ(index[3].Name, QStringLiteral("red square"));
+    EXPECT_EQ(index[3].Local, QStringLiteral("pages/picture.htm"));
+}
+
 TEST(ChmFileTest, ObjectPathsListTheStoredFilesWithoutBookkeeping) {
     const std::unique_ptr<TChmFile> chm = TChmFile::Open(FixtureChm);
     ASSERT_TRUE(chm);

@@ -8,8 +8,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -45,6 +49,17 @@ protected:
         return *m_service.Window()->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
     }
     QString Shown() const { return Browser().CurrentObjectPath(); }
+    template <typename T> T& Child(const char* name) const {
+        T* child = m_service.Window()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(child) << name;
+        return *child;
+    }
+    static QStringList Texts(const QListWidget& list) {
+        QStringList texts;
+        for (int row = 0; row < list.count(); ++row)
+            texts << list.item(row)->text();
+        return texts;
+    }
 
     // No dialog appeared, and no window but the help window is on the screen.
     void ExpectNoDialog() {
@@ -101,6 +116,96 @@ TEST_F(LinuxHelpServiceTest, ContentsOpensTheDefaultTopic) {
     EXPECT_EQ(Shown(), QStringLiteral("/start.htm"));
     EXPECT_EQ(Browser().documentTitle(), QStringLiteral("Start page"));
     EXPECT_EQ(m_service.Window()->windowTitle(), QStringLiteral("Fixture Help"));
+}
+
+TEST_F(LinuxHelpServiceTest, TheContentsFollowTheArrowKeys) {
+    m_service.ShowContents(FixtureChm);
+    QTreeWidget& contents = Contents();
+    contents.setFocus();
+    contents.setCurrentItem(contents.topLevelItem(0));
+    EXPECT_EQ(Shown(), QStringLiteral("/start.htm"));
+
+    QTest::keyClick(&contents, Qt::Key_Down);
+    EXPECT_EQ(Shown(), QStringLiteral("/mapped.htm"));
+    QTest::keyClick(&contents, Qt::Key_Down);
+    EXPECT_EQ(Shown(), QStringLiteral("/pages/picture.htm"));
+    QTest::keyClick(&contents, Qt::Key_Up);
+    EXPECT_EQ(Shown(), QStringLiteral("/mapped.htm"));
+    // The topic shown by a link moves the contents' cursor, without a second visit.
+    Browser().ShowTopic(QStringLiteral("pages/picture.htm"));
+    EXPECT_EQ(contents.currentItem()->text(0), QStringLiteral("Picture"));
+    auto* back = m_service.Window()->findChild<QAction*>(QStringLiteral("helpBack"));
+    back->trigger();
+    EXPECT_EQ(Shown(), QStringLiteral("/mapped.htm"));
+}
+
+TEST_F(LinuxHelpServiceTest, TheIndexListsTheKeywordsAndTypingFindsOne) {
+    m_service.ShowContents(FixtureChm);
+    Child<QTabWidget>("helpNavigation").setCurrentIndex(1);
+    auto& keyword = Child<QLineEdit>("helpIndexKeyword");
+    auto& list = Child<QListWidget>("helpIndexList");
+    EXPECT_EQ(Texts(list),
+              (QStringList{QStringLiteral("context numbers"), QStringLiteral("    mapped topic"),
+                           QStringLiteral("default topic"), QStringLiteral("picture"),
+                           QStringLiteral("red square")}));
+
+    QTest::keyClicks(&keyword, QStringLiteral("PIC"));
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("picture"));
+    // Typing alone shows nothing; Enter shows the keyword's topic.
+    EXPECT_EQ(Shown(), QStringLiteral("/start.htm"));
+    QTest::keyClick(&keyword, Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringLiteral("/pages/picture.htm"));
+
+    // The arrow keys move through the list while the focus stays in the field.
+    keyword.setText(QString());
+    QTest::keyClicks(&keyword, QStringLiteral("con"));
+    QTest::keyClick(&keyword, Qt::Key_Down);
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("    mapped topic"));
+    QTest::keyClick(&keyword, Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringLiteral("/mapped.htm"));
+
+    // A keyword nothing begins with leaves the selection where it was.
+    QTest::keyClicks(&keyword, QStringLiteral("zzz"));
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("    mapped topic"));
+    ExpectNoDialog();
+}
+
+TEST_F(LinuxHelpServiceTest, SearchListsTheTopicsFoundAndShowsOneWithTheWordSelected) {
+    m_service.ShowContents(FixtureChm);
+    Child<QTabWidget>("helpNavigation").setCurrentIndex(2);
+    auto& text = Child<QLineEdit>("helpSearchText");
+    auto& results = Child<QListWidget>("helpSearchResults");
+    auto& status = Child<QLabel>("helpSearchStatus");
+
+    QTest::keyClicks(&text, QStringLiteral("Context"));
+    QTest::keyClick(&text, Qt::Key_Return);
+    EXPECT_EQ(Texts(results), QStringList{QStringLiteral("Mapped topic")});
+    EXPECT_EQ(status.text(), QStringLiteral("Topics found: 1"));
+    EXPECT_EQ(Shown(), QStringLiteral("/start.htm"));
+
+    QTest::keyClick(&results, Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringLiteral("/mapped.htm"));
+    EXPECT_EQ(Browser().textCursor().selectedText().toLower(), QStringLiteral("context"));
+
+    text.setText(QStringLiteral("elephant"));
+    QTest::keyClick(&text, Qt::Key_Return);
+    EXPECT_EQ(results.count(), 0);
+    EXPECT_EQ(status.text(), QStringLiteral("No topics found."));
+    ExpectNoDialog();
+}
+
+TEST_F(LinuxHelpServiceTest, ANewWindowStartsAfreshAtTheContents) {
+    m_service.ShowContents(FixtureChm);
+    Child<QTabWidget>("helpNavigation").setCurrentIndex(2);
+    Child<QLineEdit>("helpSearchText").setText(QStringLiteral("context"));
+    m_service.Window()->resize(500, 300);
+    m_service.QuitAll();
+
+    m_service.ShowContents(FixtureChm);
+    EXPECT_EQ(Child<QTabWidget>("helpNavigation").currentIndex(), 0);
+    EXPECT_TRUE(Child<QLineEdit>("helpSearchText").text().isEmpty());
+    EXPECT_TRUE(Child<QLineEdit>("helpIndexKeyword").text().isEmpty());
+    EXPECT_EQ(m_service.Window()->size(), QSize(900, 640));
 }
 
 TEST_F(LinuxHelpServiceTest, TheWindowIsATopLevelWindowOfItsOwnAndNotModal) {

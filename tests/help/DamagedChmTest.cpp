@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "platform/help/ChmContainerCheck.h"
-
 #include "platform/help/TChmFile.h"
 
 #include <QFile>
@@ -84,19 +82,20 @@ protected:
     std::uint64_t m_contentLength = 0;
 };
 
-TEST_F(DamagedChmTest, TheUndamagedFileIsWellFormed) {
-    EXPECT_TRUE(IsWellFormedChm(m_original));
+TEST_F(DamagedChmTest, TheUndamagedFileOpens) {
     EXPECT_TRUE(Open(m_original));
 }
 
 struct TDamageCase {
     const char* Name;
     std::function<void(QByteArray&)> Damage;
+    bool Refused = false; // the file cannot be read at all
 };
 
-// Each case breaks one of the fields chmlib trusts; such a file is refused before chmlib sees
-// it.
-TEST_F(DamagedChmTest, FilesWithBrokenStorageStructuresAreRefused) {
+// Each case breaks one field of the container's storage structures. A file whose header or
+// directory is unusable is refused; any other gives each object whole and right, or not at
+// all.
+TEST_F(DamagedChmTest, BrokenStorageStructuresNeverGiveWrongContent) {
     const qsizetype size = m_original.size();
     const qsizetype directory = m_directory;
     const qsizetype listing = m_listing;
@@ -104,15 +103,16 @@ TEST_F(DamagedChmTest, FilesWithBrokenStorageStructuresAreRefused) {
     const qsizetype reset = m_resetTable;
     const std::uint64_t content = m_contentLength;
     const TDamageCase cases[] = {
-        {"not a help file", [](QByteArray& b) { b[0] = 'X'; }},
+        {"not a help file", [](QByteArray& b) { b[0] = 'X'; }, true},
         {"unknown header version", [](QByteArray& b) { SetU32(b, 4, 4); }},
-        {"directory beyond the end", [=](QByteArray& b) { SetU64(b, 0x48, size); }},
-        {"data beyond the end", [=](QByteArray& b) { SetU64(b, 0x58, size + 1); }},
-        {"directory chunks of no length", [=](QByteArray& b) { SetU32(b, directory + 0x10, 0); }},
+        {"directory beyond the end", [=](QByteArray& b) { SetU64(b, 0x48, size); }, true},
+        {"data beyond the end", [=](QByteArray& b) { SetU64(b, 0x58, size + 1); }, true},
+        {"directory chunks of no length", [=](QByteArray& b) { SetU32(b, directory + 0x10, 0); },
+         true},
         {"more chunks than the directory holds",
-         [=](QByteArray& b) { SetU32(b, directory + 0x2C, 1000); }},
-        {"first listing chunk out of range",
-         [=](QByteArray& b) { SetU32(b, directory + 0x20, 5); }},
+         [=](QByteArray& b) { SetU32(b, directory + 0x2C, 1000); }, true},
+        {"first listing chunk out of range", [=](QByteArray& b) { SetU32(b, directory + 0x20, 5); },
+         true},
         {"free space larger than the chunk",
          [=](QByteArray& b) { SetU32(b, listing + 4, 0x2000); }},
         {"listing chunk chained to itself", [=](QByteArray& b) { SetU32(b, listing + 0x10, 0); }},
@@ -147,8 +147,14 @@ TEST_F(DamagedChmTest, FilesWithBrokenStorageStructuresAreRefused) {
         QByteArray damaged = m_original;
         row.Damage(damaged);
         ASSERT_NE(damaged, m_original);
-        EXPECT_FALSE(IsWellFormedChm(damaged));
-        EXPECT_FALSE(Open(damaged));
+        const std::unique_ptr<TChmFile> chm = Open(damaged);
+        EXPECT_EQ(chm == nullptr, row.Refused);
+        if (!chm)
+            continue;
+        std::map<QString, QByteArray> read;
+        ReadEverything(*chm, &read);
+        for (const auto& [path, data] : read)
+            EXPECT_EQ(data, m_objects[path]) << path.toStdString();
     }
 }
 
