@@ -39,15 +39,18 @@ void CentreOnPointerScreen(QWidget& window, TWindowSystem& windowSystem) {
     if (!screen) {
         return;
     }
-    // The fixed size is final only once the layout has run.
+    window.setScreen(screen);
+    // The fixed size is final once the window and its menu bar are polished and the layout
+    // has run; the window manager's estimate of the frame depends on that size being fixed
+    // (no resize handle), so the question comes after. It may create the native window.
+    window.ensurePolished();
     if (QLayout* layout = window.layout()) {
         layout->activate();
     }
-    const QSize clientSize = window.size();
     const QMargins frame = windowSystem.FrameMargins(window);
+    const QSize clientSize = window.size();
     const QSize frameSize = clientSize.grownBy(frame);
     const QPoint framePosition = CentredFramePosition(frameSize, screen->availableGeometry());
-    window.setScreen(screen);
     // Placed by its client rectangle: the window system keeps the client where it is put and
     // draws the frame around it, whether or not the frame was known in advance.
     window.setGeometry(QRect(framePosition + QPoint(frame.left(), frame.top()), clientSize));
