@@ -10,6 +10,10 @@ inline QString ApplicationTitle() {
     return QStringLiteral("Velmora, 4.5.1");
 }
 
+/// Milliseconds the pointer rests on a control before its tooltip opens, and that it stays.
+inline constexpr int TooltipShowPause = 400;
+inline constexpr int TooltipHidePause = 4000;
+
 /// The help topic the first run opens: the welcome page of the help file.
 inline constexpr int FirstRunHelpContext = 10000;
 

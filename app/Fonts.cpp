@@ -21,6 +21,15 @@ QFont WindowFont(TFontRole role) {
         font.setPixelSize(12);
         font.setBold(true);
         break;
+    case TFontRole::WebPanel:
+        font.setFamilies(FontFamilies(TDesignFace::Arial));
+        font.setPixelSize(11);
+        font.setUnderline(true);
+        break;
+    case TFontRole::Tooltip:
+        font.setFamilies(FontFamilies(TDesignFace::Tahoma));
+        font.setPixelSize(11);
+        break;
     }
     return font;
 }

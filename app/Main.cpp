@@ -5,6 +5,7 @@
 #include "ExceptionHandling.h"
 #include "Fonts.h"
 #include "LinkConfiguration.h"
+#include "MainStatusBar.h"
 #include "TCommandMenus.h"
 #include "TDebtEntryPage.h"
 #include "ToolbarButtons.h"
@@ -16,14 +17,17 @@
 #include "platform/PlatformServices.h"
 #include "platform/WindowSystem.h"
 #include "storage/ValuesFile.h"
+#include "widgets/Hints.h"
+#include "widgets/TApplicationHint.h"
+#include "widgets/THTMLHint.h"
 #include "widgets/TMessageBox.h"
+#include "widgets/TabfStatusBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -104,10 +108,11 @@ void TfrmMain::buildClientArea() {
     m_notebook->addTab(promotionPage, QString());
     m_notebook->tabBar()->setTabTextColor(0, Qt::blue);
 
-    auto* statusBar = new QStatusBar(client);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
+    statusBar = CreateMainStatusBar(client);
     statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
-    statusBar->setSizeGripEnabled(false);
+    connectStatusBar();
+    HTMLHint1 = new THTMLHint(WindowFont(TFontRole::Tooltip), this);
+    HTMLHint1->setObjectName(QStringLiteral("HTMLHint1"));
 
     m_menus = std::make_unique<TCommandMenus>(*this, *this);
     for (QWidget* control :
@@ -154,6 +159,7 @@ void TfrmMain::FormCreate() {
 
         InstallApplicationHandlers();
         m_helpFile = ProgramFolder + QStringLiteral("qelvin.chm");
+        HTMLHint1->setPauses(TooltipShowPause, TooltipHidePause);
         Calculate(this);
 
         if (!HasRunBefore) {
@@ -200,6 +206,53 @@ void TfrmMain::InstallApplicationHandlers() {
     SetApplicationExceptionHandler([this](QObject* sender, const std::exception_ptr& error) {
         AppOnException(sender, error);
     });
+    m_applicationHint = new TApplicationHint(this);
+    m_applicationHint->setChangeHandler(
+        [this] { Guarded(m_applicationHint, [this] { AppOnHint(m_applicationHint); }); });
+}
+
+void TfrmMain::connectStatusBar() {
+    connect(statusBar, &TabfStatusBar::mouseMoved, this,
+            [this](Qt::KeyboardModifiers shift, const QPoint& position) {
+                Guarded(statusBar, [this, shift, position] {
+                    statusBarMouseMove(statusBar, shift, position.x(), position.y());
+                });
+            });
+    connect(statusBar, &TabfStatusBar::panelClicked, this, [this](int panel) {
+        Guarded(statusBar, [this, panel] { statusBarPanelClick(panel); });
+    });
+    connect(statusBar, &TabfStatusBar::resized, this,
+            [this] { Guarded(statusBar, [this] { statusBarResize(statusBar); }); });
+}
+
+void TfrmMain::AppOnHint(QObject* /*sender*/) {
+    statusBar->setPanelText(HintPanel, LongHint(m_applicationHint->hint()));
+}
+
+void TfrmMain::statusBarMouseMove(QObject* /*sender*/, Qt::KeyboardModifiers /*shift*/, int x,
+                                  int /*y*/) {
+    // Two limits on purpose: from 115 to 120 the default cursor shows with the visit text.
+    int webWidth = statusBar->panel(WebPanel).Width;
+    statusBar->setCursor(x < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    webWidth = statusBar->panel(WebPanel).Width;
+    statusBar->setPanelText(HintPanel, x > webWidth
+                                           ? QStringLiteral("Halvorn Software")
+                                           : QStringLiteral("Click to visit ") + CompanySiteName());
+}
+
+void TfrmMain::statusBarPanelClick(int panel) {
+    if (statusBar->panel(panel).Name != QLatin1String("WebPanel")) {
+        return;
+    }
+    // A link that cannot be opened from the status bar is not worth a message.
+    try {
+        GoOnline(statusBar);
+    } catch (...) { // NOLINT(bugprone-empty-catch)
+    }
+}
+
+void TfrmMain::statusBarResize(QObject* /*sender*/) {
+    statusBar->setPanelWidth(HintPanel, statusBar->width() - statusBar->panel(WebPanel).Width - 2);
 }
 
 void TfrmMain::ApplicationActivate() {

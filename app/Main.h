@@ -15,8 +15,11 @@ class QTabWidget;
 
 namespace velmora {
 
+class TApplicationHint;
 class TCommandMenus;
 class TDebtEntryPage;
+class THTMLHint;
+class TabfStatusBar;
 class TPlatformServices;
 
 /// The main window: builds the client area, runs the start-up sequence, recalculates when
@@ -46,6 +49,15 @@ public:
     void ShowAbout(QObject* sender) override;
     void ShowDisclaimer(QObject* sender) override;
 
+    /// The application hint changed: its long part goes into the status bar's hint panel.
+    void AppOnHint(QObject* sender);
+
+    /// The pointer moved over the status bar, `x` and `y` in its coordinates.
+    void statusBarMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    /// A mouse button was released over status bar panel `panel`.
+    void statusBarPanelClick(int panel);
+    void statusBarResize(QObject* sender);
+
     /// Writes the rows and the first-run flag to the values file.
     void SaveValuesAtExit();
 
@@ -72,10 +84,14 @@ private:
     void InstallApplicationHandlers();
     void ClearAfterMathError();
     void ReadRegionalSettings();
+    void connectStatusBar();
 
     TPlatformServices& m_services;
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
+    TabfStatusBar* statusBar = nullptr;
+    THTMLHint* HTMLHint1 = nullptr;                // every tooltip of the program
+    TApplicationHint* m_applicationHint = nullptr; // from start-up step 11 on
     TDebtEntryPage* m_page = nullptr;
     QFrame* m_toolbarPanel = nullptr;
     QTabWidget* m_notebook = nullptr;

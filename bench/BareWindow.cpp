@@ -2,7 +2,7 @@
 // The yardstick for the start-up benchmark: a plain Qt Widgets window with about as many
 // widgets as the main window (a menu bar with its menus and a popup menu, four tool buttons
 // with icons, a notebook of two pages, a framed panel with ten rows of three line edits,
-// seven labels, a status bar) and nothing of the program's own behind them.
+// seven labels, a status bar of two panels) and nothing of the program's own behind them.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -154,6 +154,12 @@ int main(int argc, char** argv) {
     auto* statusBar = new QStatusBar(client);
     statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     statusBar->setSizeGripEnabled(false);
+    // Two panels: a link-like one and one for the hint.
+    auto* webPanel = new QLabel(QStringLiteral("www.example.example"), statusBar);
+    webPanel->setFixedWidth(120);
+    webPanel->setAlignment(Qt::AlignCenter);
+    statusBar->addWidget(webPanel);
+    statusBar->addWidget(new QLabel(QStringLiteral("Company - tagline"), statusBar), 1);
 
     window.show();
     return QApplication::exec();

@@ -4,7 +4,7 @@ set(VELMORA_SUPPORT_MAILBOX "support@halvorn-software.example" CACHE STRING
     "Support mailbox shown in the general error message")
 
 # Texts of the maker's that the menus and the status bar show.
-set(VELMORA_COMPANY_SITE_NAME "www.halvorn-software.example" CACHE STRING
+set(VELMORA_COMPANY_SITE_NAME "www.halvorn.example" CACHE STRING
     "The company site as people read it in the Online Resources menu and the status bar")
 set(VELMORA_MAKER_TAGLINE "Practical Financial Software for Everyone" CACHE STRING
     "The maker's tagline, shown after \"Halvorn Software - \" when the program starts")

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 
 namespace velmora {
 
@@ -12,10 +13,17 @@ namespace velmora {
 // serves as both. It is kept apart from Qt's tooltip and status tip, which Qt would show
 // by itself.
 
+/// Also makes the long hint the accessible description of a widget, so a screen reader
+/// reads out what the status bar shows.
 void SetHint(QObject& control, const QString& hint);
 
 /// The control's hint; empty when it has none.
 QString HintOf(const QObject& control);
+
+/// Whether the control shows its short hint as a tooltip; a control without a setting of
+/// its own takes its parent's, and a window without one shows none.
+void SetShowHint(QWidget& control, bool show);
+bool ShowsHint(const QWidget& control);
 
 QString ShortHint(const QString& hint);
 QString LongHint(const QString& hint);

@@ -2,6 +2,7 @@
 #include "TOvcNumericField.h"
 
 #include "FocusExit.h"
+#include "Hints.h"
 #include "TBlockCaretStyle.h"
 #include "TMessageBox.h"
 #include "core/Utf8.h"
@@ -154,11 +155,11 @@ void TOvcNumericField::setBeeper(std::function<void()> beeper) {
 }
 
 void TOvcNumericField::setHint(const QString& hint) {
-    setStatusTip(hint);
+    SetHint(*this, hint);
 }
 
 QString TOvcNumericField::hint() const {
-    return statusTip();
+    return HintOf(*this);
 }
 
 bool TOvcNumericField::overwriteMode() const {

@@ -29,7 +29,8 @@ public:
     /// Called once for every refused keystroke; an empty function restores the system beep.
     void setBeeper(std::function<void()> beeper);
 
-    /// The long hint, shown in the status bar while the mouse is over the field.
+    /// The field's hint ("short|long"); its long part shows in the status bar while the
+    /// pointer rests on the field.
     void setHint(const QString& hint);
     QString hint() const;
 

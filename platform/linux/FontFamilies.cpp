@@ -3,9 +3,13 @@
 
 namespace velmora {
 
-QStringList FontFamilies(TDesignFace /*face*/) {
+QStringList FontFamilies(TDesignFace face) {
     // Liberation Sans has Arial's metrics, so text fits the labels as designed; the old
-    // bitmap sans serif has no free twin, and Arial's widths are the closest to it.
+    // bitmap sans serif and Tahoma have no free twin installed, and Arial's widths are the
+    // closest to theirs.
+    if (face == TDesignFace::Tahoma) {
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")};
+    }
     return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
 }
 

@@ -7,6 +7,8 @@ QStringList FontFamilies(TDesignFace face) {
     switch (face) {
     case TDesignFace::MsSansSerif:
         return {QStringLiteral("MS Sans Serif")};
+    case TDesignFace::Tahoma:
+        return {QStringLiteral("Tahoma")};
     case TDesignFace::Arial:
         break;
     }

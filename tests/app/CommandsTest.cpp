@@ -55,7 +55,7 @@ constexpr TEntryCase EntryCases[] = {
     {"N3", "", true, true, "", ""},
     {"mnuFileExit", "E&xit", true, true, "exit.bmp", "mnuFileExitClick"},
     {"Internet1", "&Online Resources", true, true, "", ""},
-    {"mnuOnlineHome", "&www.halvorn-software.example ...", true, true, "home.bmp", "GoOnline"},
+    {"mnuOnlineHome", "&www.halvorn.example ...", true, true, "home.bmp", "GoOnline"},
     {"N7", "", true, true, "", ""},
     {"mnuOnlineApplicationInformation", "&Information About this Program ...", true, true,
      "program-information.bmp", "GoOnline"},

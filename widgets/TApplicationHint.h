@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace velmora {
+
+/// The application hint: the long hint of the control under the pointer (the first
+/// non-empty hint from that control up through its parents), or of the highlighted entry
+/// while a menu is browsed; empty when the pointer is outside the program's windows. It is
+/// worked out once the event queue has run dry after pointer or menu activity in any window
+/// of the program, and the change handler runs only when it changes.
+class TApplicationHint : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TApplicationHint(QObject* parent = nullptr);
+    ~TApplicationHint() override;
+    TApplicationHint(const TApplicationHint&) = delete;
+    TApplicationHint& operator=(const TApplicationHint&) = delete;
+
+    QString hint() const { return m_hint; }
+    void setChangeHandler(std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update();
+    QString currentHint() const;
+
+    QTimer m_idle;
+    std::function<void()> m_changed;
+    QString m_hint;
+    QPoint m_pointer; // global position of the last pointer event
+    bool m_pointerInside = false;
+};
+
+} // namespace velmora
