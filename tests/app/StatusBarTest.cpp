@@ -234,8 +234,7 @@ TEST_F(MainWindow, StatusBarPanelsAreReadableByAssistiveTechnology) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
     ASSERT_EQ(bar->childCount(), 2);
-    EXPECT_EQ(bar->child(0)->text(QAccessible::Name),
-              QStringLiteral("www.halvorn.example"));
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name), QStringLiteral("www.halvorn.example"));
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name), QString::fromLatin1(StartText));
     MoveOver(*field(*window, QStringLiteral("edtBalance1")));
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name),
