@@ -6,8 +6,10 @@
 #include "Fonts.h"
 #include "LinkConfiguration.h"
 #include "MainStatusBar.h"
+#include "PromotionTexts.h"
 #include "TCommandMenus.h"
 #include "TDebtEntryPage.h"
+#include "TPromotionPage.h"
 #include "ToolbarButtons.h"
 #include "WindowPlacement.h"
 #include "core/Calculation.h"
@@ -22,6 +24,7 @@
 #include "widgets/THTMLHint.h"
 #include "widgets/TMessageBox.h"
 #include "widgets/TabfStatusBar.h"
+#include "widgets/TOvcURL.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,6 +57,15 @@ void SetBackgroundColour(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+bool IsPartOf(const QObject* object, const QObject* window) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == window) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -92,6 +104,11 @@ void TfrmMain::buildClientArea() {
     m_toolbarPanel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     AddToolbarButtons(*m_toolbarPanel, *this);
 
+    UrlOnline = new TOvcURL(m_services, m_toolbarPanel);
+    UrlOnline->setObjectName(QStringLiteral("UrlOnline"));
+    UrlOnline->setURL(QStringLiteral("mailto:") + SuggestionsMailbox());
+    UrlOnline->setVisible(false);
+
     m_notebook = new QTabWidget(client);
     m_notebook->setObjectName(QStringLiteral("nbkMain"));
     m_notebook->setGeometry(0, ToolbarHeight, ClientWidth,
@@ -103,9 +120,8 @@ void TfrmMain::buildClientArea() {
 
     m_page = new TDebtEntryPage();
     m_notebook->addTab(m_page, QStringLiteral(" Weighted Velmora "));
-    auto* promotionPage = new QWidget();
-    promotionPage->setObjectName(QStringLiteral("Page2"));
-    m_notebook->addTab(promotionPage, QString());
+    m_promotionPage = new TPromotionPage(m_services);
+    m_notebook->addTab(m_promotionPage, PromotionTabCaption());
     m_notebook->tabBar()->setTabTextColor(0, Qt::blue);
 
     statusBar = CreateMainStatusBar(client);
@@ -122,6 +138,9 @@ void TfrmMain::buildClientArea() {
 
     connect(m_page, &TDebtEntryPage::fieldExited, this,
             [this] { Guarded(this, [this] { Calculate(m_page); }); });
+    connect(m_promotionPage, &TPromotionPage::screenShotClicked, this, [this](QObject* sender) {
+        Guarded(sender, [this, sender] { imgScreenShotClick(sender); });
+    });
 }
 
 void TfrmMain::setUpFrame() {
@@ -312,7 +331,21 @@ void TfrmMain::mnuFileExitClick(QObject* /*sender*/) {
     close();
 }
 
-void TfrmMain::GoOnline(QObject* /*sender*/) {}
+void TfrmMain::GoOnline(QObject* sender) {
+    // Only this window's own commands choose an address: anything else, even an object that
+    // carries a command's name, reopens the last one.
+    const QString command = IsPartOf(sender, this) ? sender->objectName() : QString();
+    if (const std::optional<QString> address = m_links.AddressFor(command, ReferralSuffix)) {
+        UrlOnline->setURL(*address);
+    }
+    UrlOnline->Click();
+}
+
+void TfrmMain::imgScreenShotClick(QObject* /*sender*/) {
+    // "glink" follows the referral code directly: the site reads it as part of the code.
+    UrlOnline->setURL(PromotedSiteAddress() + ReferralSuffix + QStringLiteral("glink"));
+    UrlOnline->Click();
+}
 
 void TfrmMain::ShowAbout(QObject* /*sender*/) {}
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TCommandTarget.h"
+#include "TLinkTable.h"
 #include "core/DebtRow.h"
 #include "core/RegionalSettings.h"
 
@@ -20,7 +21,9 @@ class TCommandMenus;
 class TDebtEntryPage;
 class THTMLHint;
 class TabfStatusBar;
+class TOvcURL;
 class TPlatformServices;
+class TPromotionPage;
 
 /// The main window: builds the client area, runs the start-up sequence, recalculates when
 /// an entry field is left, recovers from impossible calculations, and saves at close.
@@ -43,9 +46,12 @@ public:
     void mnuHelpContentsClick(QObject* sender) override;
     void mnuFileExitClick(QObject* sender) override;
 
-    // The targets of these three, the link table and the two dialogs, are not part of the
-    // window yet: every menu entry, button and panel that fires them is already wired.
+    /// Opens the web page or mail link of the command `sender`; a sender outside the link
+    /// table reopens the last address.
     void GoOnline(QObject* sender) override;
+
+    // The two dialogs are not part of the window yet: every menu entry and button that
+    // fires them is already wired.
     void ShowAbout(QObject* sender) override;
     void ShowDisclaimer(QObject* sender) override;
 
@@ -57,6 +63,9 @@ public:
     /// A mouse button was released over status bar panel `panel`.
     void statusBarPanelClick(int panel);
     void statusBarResize(QObject* sender);
+
+    /// Opens the promoted product's site, marked as coming from its screenshot.
+    void imgScreenShotClick(QObject* sender);
 
     /// Writes the rows and the first-run flag to the values file.
     void SaveValuesAtExit();
@@ -94,7 +103,9 @@ private:
     TApplicationHint* m_applicationHint = nullptr; // from start-up step 11 on
     TDebtEntryPage* m_page = nullptr;
     QFrame* m_toolbarPanel = nullptr;
+    TPromotionPage* m_promotionPage = nullptr;
     QTabWidget* m_notebook = nullptr;
+    TLinkTable m_links;
     QString m_helpFile;
     bool m_activatedOnce = false;
 
@@ -104,7 +115,8 @@ private:
     QString ProgramFolder; // with its trailing separator
     QString ReferralPrefix;
     QString ReferralSuffix;
-    bool HasRunBefore = false; // false until a start-up has offered the first-run help
+    bool HasRunBefore = false;    // false until a start-up has offered the first-run help
+    TOvcURL* UrlOnline = nullptr; // hidden; every link of the window is opened through it
 };
 
 /// The main window from the start of its creation until its destruction; null otherwise.

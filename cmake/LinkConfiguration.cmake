@@ -1,5 +1,7 @@
 # Addresses of the maker's endpoints, fixed at build time. The defaults lie under a
 # reserved example domain so a development build never reaches a real mailbox or site.
+include(${CMAKE_CURRENT_LIST_DIR}/LinkChecks.cmake)
+
 set(VELMORA_SUPPORT_MAILBOX "support@halvorn-software.example" CACHE STRING
     "Support mailbox shown in the general error message")
 
@@ -27,3 +29,47 @@ foreach(text IN LISTS velmora_texts)
     message(FATAL_ERROR "${text} must be a non-empty text without quotes or backslashes")
   endif()
 endforeach()
+# The web sites and mailboxes the links open.
+set(VELMORA_COMPANY_SITE_ADDRESS "https://www.halvorn-software.example/" CACHE STRING
+    "The maker's company home site, ending in /")
+set(VELMORA_RESOURCE_SITE_ADDRESS "https://resources.halvorn-software.example/" CACHE STRING
+    "The maker's resource site (suggestions, free software, support, blog, updates), ending in /")
+set(VELMORA_SUGGESTIONS_MAILBOX "suggestions@halvorn-software.example" CACHE STRING
+    "Mailbox for suggestions")
+set(velmora_default_sister_sites
+  "https://www.coinwright.example/"
+  "https://www.ledgerly-planner.example/"
+  "https://www.loanlantern.example/"
+  "https://www.mortgagemint.example/"
+  "https://www.nestegg-tracker.example/"
+  "https://www.paydaypilot.example/"
+  "https://www.savorsave.example/"
+)
+foreach(number RANGE 1 7)
+  math(EXPR index "${number} - 1")
+  list(GET velmora_default_sister_sites ${index} default_site)
+  set(VELMORA_SISTER_SITE_ADDRESS_${number} "${default_site}" CACHE STRING
+      "Home site of sister product ${number} (the trial entries' order), ending in /")
+endforeach()
+set(VELMORA_PROMOTED_SISTER 2 CACHE STRING
+    "Which sister product (1 to 7) the second notebook page promotes")
+set(VELMORA_SECOND_SISTER_PAGE "loan-lantern.htm" CACHE STRING
+    "The page of the second advertised sister product on the resource site")
+
+velmora_require(VELMORA_SUPPORT_MAILBOX velmora_is_mailbox "a plain mailbox")
+velmora_require(VELMORA_SUGGESTIONS_MAILBOX velmora_is_mailbox "a plain mailbox")
+velmora_require(VELMORA_COMPANY_SITE_ADDRESS velmora_is_site_address "an http or https address ending in /")
+velmora_require(VELMORA_RESOURCE_SITE_ADDRESS velmora_is_site_address "an http or https address ending in /")
+set(velmora_sister_sites)
+foreach(number RANGE 1 7)
+  velmora_require(VELMORA_SISTER_SITE_ADDRESS_${number} velmora_is_site_address
+                  "an http or https address ending in /")
+  if(VELMORA_SISTER_SITE_ADDRESS_${number} IN_LIST velmora_sister_sites)
+    message(FATAL_ERROR "VELMORA_SISTER_SITE_ADDRESS_${number} repeats another sister site: each trial entry opens a site of its own")
+  endif()
+  list(APPEND velmora_sister_sites "${VELMORA_SISTER_SITE_ADDRESS_${number}}")
+endforeach()
+velmora_require(VELMORA_SECOND_SISTER_PAGE velmora_is_page_name "a page name below the site root")
+if(NOT VELMORA_PROMOTED_SISTER MATCHES "^[1-7]$")
+  message(FATAL_ERROR "VELMORA_PROMOTED_SISTER must be a number from 1 to 7, not '${VELMORA_PROMOTED_SISTER}'")
+endif()

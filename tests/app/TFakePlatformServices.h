@@ -54,7 +54,7 @@ public:
     void Beep() override { ++Beeps; }
     bool OpenDocument(const QString& address) override {
         Opened.push_back(address);
-        return true;
+        return OpenSucceeds;
     }
     THelpService& Help() override { return HelpService; }
     TWindowSystem& WindowSystem() override { return Window; }
@@ -63,6 +63,7 @@ public:
     QString ProgramFolderPath = QStringLiteral("/opt/velmora-test/bin/");
     TRegionalSettings Settings = UnitedStatesSettings();
     int Beeps = 0;
+    bool OpenSucceeds = true; // what the desktop answers to every "open"
     std::vector<QString> Opened;
     TFakeHelpService HelpService;
     mutable QStringList Calls;

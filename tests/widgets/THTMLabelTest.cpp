@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "widgets/THTMLabel.h"
+
+#include "tests/app/TFakePlatformServices.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace velmora {
+namespace {
+
+/// A label with one link in the middle of a line of plain words.
+class HTMLabelFixture {
+public:
+    explicit HTMLabelFixture(const QString& target) : m_label(m_services) {
+        m_label.resize(400, 60);
+        m_label.setHTMLText(
+            QStringLiteral("<P><FONT size=\"2\">Plain words <A href=\"%1\">the link</A> more "
+                           "plain words</FONT></P>")
+                .arg(target));
+    }
+
+    /// A point over the link, found by walking along the first line.
+    QPoint onLink() const {
+        for (int x = 0; x < m_label.width(); ++x) {
+            if (!m_label.anchorAt(QPoint(x, 6)).isEmpty()) {
+                return {x + 3, 6};
+            }
+        }
+        ADD_FAILURE() << "no link on the first line";
+        return {};
+    }
+
+    static QPoint besideLink() { return {2, 6}; }
+
+    THTMLabel& label() { return m_label; }
+    TFakePlatformServices& services() { return m_services; }
+
+private:
+    TFakePlatformServices m_services;
+    THTMLabel m_label;
+};
+
+struct TPressCase {
+    const char* Name;
+    QString Target;
+    Qt::MouseButton Button;
+    bool OnLink;
+    bool Opens;
+};
+
+void PrintTo(const TPressCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+const QString Web = QStringLiteral("https://www.example.example/index.php?ref=KFWW168");
+
+const TPressCase PressCases[] = {
+    {"LeftOnLink", Web, Qt::LeftButton, true, true},
+    {"RightOnLink", Web, Qt::RightButton, true, true},
+    {"MiddleOnLink", Web, Qt::MiddleButton, true, true},
+    {"LeftBesideLink", Web, Qt::LeftButton, false, false},
+    {"RightBesideLink", Web, Qt::RightButton, false, false},
+    {"MailLink", QStringLiteral("mailto:someone@example.example"), Qt::LeftButton, true, true},
+    {"TargetWithoutScheme", QStringLiteral("page.htm"), Qt::LeftButton, true, false},
+    {"LocalAnchor", QStringLiteral("#top"), Qt::LeftButton, true, false},
+};
+
+class HTMLabelPress : public testing::TestWithParam<TPressCase> {};
+
+TEST_P(HTMLabelPress, OpensOnThePressNotTheRelease) {
+    const TPressCase& row = GetParam();
+    HTMLabelFixture fixture(row.Target);
+    fixture.services().OpenSucceeds = false; // the answer is ignored: never a beep
+    QSignalSpy anchorClicks(&fixture.label(), &THTMLabel::OnAnchorClick);
+    const QPoint where = row.OnLink ? fixture.onLink() : HTMLabelFixture::besideLink();
+
+    QTest::mousePress(&fixture.label(), row.Button, {}, where);
+
+    if (row.Opens) {
+        ASSERT_EQ(fixture.services().Opened.size(), 1U);
+        EXPECT_EQ(fixture.services().Opened[0].toStdString(), row.Target.toStdString());
+    } else {
+        EXPECT_TRUE(fixture.services().Opened.empty());
+    }
+    EXPECT_EQ(anchorClicks.count(), row.OnLink ? 1 : 0);
+    EXPECT_EQ(fixture.services().Beeps, 0);
+
+    QTest::mouseRelease(&fixture.label(), row.Button, {}, where);
+    EXPECT_EQ(fixture.services().Opened.size(), row.Opens ? 1U : 0U) << "the release opens nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HTMLabelPress, testing::ValuesIn(PressCases),
+                         [](const testing::TestParamInfo<TPressCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
+
+void MoveTo(QWidget& widget, const QPoint& point) {
+    QMouseEvent move(QEvent::MouseMove, point, widget.mapToGlobal(point), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+TEST(HTMLabel, HandCursorOverALinkOnly) {
+    HTMLabelFixture fixture(Web);
+    THTMLabel& label = fixture.label();
+
+    MoveTo(label, HTMLabelFixture::besideLink());
+    EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
+    MoveTo(label, fixture.onLink());
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    MoveTo(label, HTMLabelFixture::besideLink());
+    EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(HTMLabel, ReadsAsItsWordsWithoutMarkup) {
+    HTMLabelFixture fixture(Web);
+    EXPECT_EQ(fixture.label().accessibleName().toStdString(),
+              "Plain words the link more plain words");
+    EXPECT_EQ(fixture.label().HTMLText().count(QStringLiteral("<A href")), 1);
+}
+
+TEST(HTMLabel, FontSizesAreHtmlPoints) {
+    TFakePlatformServices services;
+    THTMLabel small(services);
+    THTMLabel large(services);
+    small.resize(600, 100);
+    large.resize(600, 100);
+    small.setHTMLText(QStringLiteral("<P><FONT size=\"2\">Words</FONT></P>"));
+    large.setHTMLText(QStringLiteral("<P><FONT size=\"4\">Words</FONT></P>"));
+    // Size 2 is 10 points and size 4 is 14 points, whatever the label's own font.
+    const double ratio = static_cast<double>(large.sizeHint().height()) /
+                         static_cast<double>(small.sizeHint().height());
+    EXPECT_NEAR(ratio, 1.4, 0.15);
+}
+
+} // namespace
+} // namespace velmora
