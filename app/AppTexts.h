@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/ProgramIdentity.h"
+
 #include <QString>
+#include <string_view>
 
 namespace velmora {
 
+/// One of the program's identity texts as a string of the window system.
+inline QString ProgramText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 /// The application title: the caption of the main window and of the standard error box.
 inline QString ApplicationTitle() {
-    return QStringLiteral("Velmora, 4.5.1");
+    return ProgramText(ProgramTitle);
 }
 
 /// Milliseconds the pointer rests on a control before its tooltip opens, and that it stays.

@@ -2,7 +2,6 @@
 #include "Main.h"
 
 #include "AppTexts.h"
-#include "ExceptionHandling.h"
 #include "Fonts.h"
 #include "LinkConfiguration.h"
 #include "MainStatusBar.h"
@@ -19,6 +18,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/WindowSystem.h"
 #include "storage/ValuesFile.h"
+#include "widgets/ExceptionHandling.h"
 #include "widgets/Hints.h"
 #include "widgets/TApplicationHint.h"
 #include "widgets/THTMLHint.h"

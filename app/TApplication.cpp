@@ -2,13 +2,13 @@
 #include "TApplication.h"
 
 #include "AppTexts.h"
-#include "ExceptionHandling.h"
+#include "widgets/ExceptionHandling.h"
 
 namespace velmora {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Velmora"));
-    setApplicationVersion(QStringLiteral("4.5.1"));
+    setApplicationName(ProgramText(ProgramName));
+    setApplicationVersion(ProgramText(ProgramVersion));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TCommandMenus.h"
 
-#include "ExceptionHandling.h"
 #include "TMenuEntryDesign.h"
 #include "widgets/AcceleratorRefresh.h"
+#include "widgets/ExceptionHandling.h"
 #include "widgets/TGlyphIconEngine.h"
 
 #include <QMainWindow>

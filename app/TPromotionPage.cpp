@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "TPromotionPage.h"
 
-#include "ExceptionHandling.h"
 #include "Fonts.h"
 #include "LinkConfiguration.h"
 #include "PromotionTexts.h"
+#include "widgets/ExceptionHandling.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
 

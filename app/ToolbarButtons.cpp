@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ToolbarButtons.h"
 
-#include "ExceptionHandling.h"
+#include "widgets/ExceptionHandling.h"
 #include "widgets/Hints.h"
 #include "widgets/TGlyphIconEngine.h"
 

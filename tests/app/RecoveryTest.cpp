@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
-#include "app/ExceptionHandling.h"
 #include "core/MathError.h"
+#include "widgets/ExceptionHandling.h"
 #include "widgets/TOvcNumericField.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ExceptionHandling.h"
 
-#include "AppTexts.h"
-#include "widgets/TMessageBox.h"
+#include "TMessageBox.h"
+#include "core/ProgramIdentity.h"
 
 #include <utility>
 
@@ -35,7 +35,9 @@ void SetApplicationExceptionHandler(TExceptionHandler handler) {
 
 void ShowStandardErrorBox(const std::exception_ptr& error) noexcept {
     try {
-        TMessageBox::Show(nullptr, ApplicationTitle(), MessageOf(error), TMessageBox::Icon::Error);
+        const QString title =
+            QString::fromUtf8(ProgramTitle.data(), static_cast<qsizetype>(ProgramTitle.size()));
+        TMessageBox::Show(nullptr, title, MessageOf(error), TMessageBox::Icon::Error);
     } catch (...) {
         // Nothing is left to report an error of the error box with.
     }
