@@ -5,6 +5,7 @@
 #include "LinkConfiguration.h"
 #include "PromotionTexts.h"
 #include "widgets/ExceptionHandling.h"
+#include "widgets/Hints.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
 
@@ -62,9 +63,11 @@ void TPromotionPage::build() {
     screenShot->setObjectName(QStringLiteral("imgScreenShot"));
     screenShot->move(383, 12);
     screenShot->setPicture(QPixmap(QStringLiteral(":/promotion/screenshot.png")));
-    screenShot->setStatusTip(PromotionScreenShotHint());
-    screenShot->setToolTip(PromotionScreenShotHint());
-    screenShot->setAccessibleName(PromotionScreenShotHint());
+    // The one control of the window that shows its hint as a tooltip too.
+    SetHint(*screenShot, PromotionScreenShotHint());
+    screenShot->setToolTip(ShortHint(PromotionScreenShotHint()));
+    screenShot->setAccessibleName(PromotedProductName());
+    screenShot->setAccessibleDescription(LongHint(PromotionScreenShotHint()));
     connect(screenShot, &TImage::OnClick, this,
             [this, screenShot] { Q_EMIT screenShotClicked(screenShot); });
     connect(screenShot, &TImage::OnMouseMove, this, [this, screenShot] {
@@ -73,7 +76,7 @@ void TPromotionPage::build() {
 
     THTMLabel* heading = MakeText(m_services, panel, "HTMLabel3", {10, 7, 303, 20},
                                   PromotionHeadingText(promotedSite));
-    heading->setStatusTip(PromotionHeadingHint());
+    SetHint(*heading, PromotionHeadingHint());
 
     MakeText(m_services, panel, "HTMLabel1", {11, 222, 629, 98},
              PromotionFooterText(ResourceSiteAddress() + SecondSisterPage()));

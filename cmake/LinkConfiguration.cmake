@@ -53,6 +53,8 @@ foreach(number RANGE 1 7)
 endforeach()
 set(VELMORA_PROMOTED_SISTER 2 CACHE STRING
     "Which sister product (1 to 7) the second notebook page promotes")
+set(VELMORA_SECOND_SISTER 3 CACHE STRING
+    "Which sister product (1 to 7) the promotion page advertises second")
 set(VELMORA_SECOND_SISTER_PAGE "loan-lantern.htm" CACHE STRING
     "The page of the second advertised sister product on the resource site")
 
@@ -70,6 +72,11 @@ foreach(number RANGE 1 7)
   list(APPEND velmora_sister_sites "${VELMORA_SISTER_SITE_ADDRESS_${number}}")
 endforeach()
 velmora_require(VELMORA_SECOND_SISTER_PAGE velmora_is_page_name "a page name below the site root")
-if(NOT VELMORA_PROMOTED_SISTER MATCHES "^[1-7]$")
-  message(FATAL_ERROR "VELMORA_PROMOTED_SISTER must be a number from 1 to 7, not '${VELMORA_PROMOTED_SISTER}'")
+foreach(sister VELMORA_PROMOTED_SISTER VELMORA_SECOND_SISTER)
+  if(NOT ${sister} MATCHES "^[1-7]$")
+    message(FATAL_ERROR "${sister} must be a number from 1 to 7, not '${${sister}}'")
+  endif()
+endforeach()
+if(VELMORA_PROMOTED_SISTER EQUAL VELMORA_SECOND_SISTER)
+  message(FATAL_ERROR "The promotion page advertises two different sister products")
 endif()

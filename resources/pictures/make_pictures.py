@@ -142,7 +142,7 @@ def screenshot():
     for y in range(18):  # title bar
         shade = 110 + y * 4
         draw.line((0, y, 249, y), fill=(10, 36, shade))
-    draw.text((22, 3), "Ledgerly Budget Planner", font=bold, fill=(255, 255, 255))
+    draw.text((22, 3), "Ledgerly Planner", font=bold, fill=(255, 255, 255))
     draw.rectangle((4, 3, 16, 14), fill=(46, 158, 102))
     draw.rectangle((7, 8, 9, 12), fill=(255, 255, 255))
     draw.rectangle((11, 5, 13, 12), fill=(255, 255, 255))

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "LinkConfiguration.h"
 #include "MainWindowFixture.h"
-#include "app/TLinkTable.h"
 #include "widgets/TOvcURL.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTabWidget>
 #include <ostream>
@@ -14,9 +14,14 @@ namespace {
 
 const QString Referral = QStringLiteral("?ref=KFWW168");
 
+/// How the command source fires: a menu entry is chosen, a button clicked; the status bar
+/// calls the handler itself when its web panel is clicked.
+enum class TFiring { MenuEntry, Button, Call };
+
 struct TLinkCase {
     const char* Name;
     QString Sender; // the command's object name
+    TFiring Firing;
     QString Address;
 };
 
@@ -24,54 +29,66 @@ void PrintTo(const TLinkCase& row, std::ostream* out) {
     *out << row.Name;
 }
 
-QString Trial(int index) {
-    return TLinkTable::TrialEntryName(index);
-}
-
 QString Sister(int index) {
     return SisterSiteAddresses().at(index) + Referral;
 }
 
 const TLinkCase LinkCases[] = {
-    {"CompanySiteEntry", QStringLiteral("mnuOnlineHome"), CompanySiteAddress() + Referral},
-    {"StatusBarWebPanel", QStringLiteral("statusBar"), CompanySiteAddress() + Referral},
-    {"SuggestionBox", QStringLiteral("mnuOnlineSuggestionBox"),
+    {"CompanySiteEntry", QStringLiteral("mnuOnlineHome"), TFiring::MenuEntry,
+     CompanySiteAddress() + Referral},
+    {"StatusBarWebPanel", QStringLiteral("statusBar"), TFiring::Call,
+     CompanySiteAddress() + Referral},
+    {"SuggestionBox", QStringLiteral("mnuOnlineSuggestionBox"), TFiring::MenuEntry,
      ResourceSiteAddress() + QStringLiteral("suggest.htm") + Referral},
-    {"FreeFinancialSoftware", QStringLiteral("mnuOnlineFreeware"),
+    {"FreeFinancialSoftware", QStringLiteral("mnuOnlineFreeware"), TFiring::MenuEntry,
      ResourceSiteAddress() + QStringLiteral("freeware.htm") + Referral},
-    {"OnlineSupport", QStringLiteral("mnuOnlineSupport"),
+    {"OnlineSupport", QStringLiteral("mnuOnlineSupport"), TFiring::MenuEntry,
      ResourceSiteAddress() + QStringLiteral("faq.htm") + Referral},
     {"InformationAboutThisProgram", QStringLiteral("mnuOnlineApplicationInformation"),
-     ResourceSiteAddress() + QStringLiteral("free-velmora.htm") + Referral},
-    {"Trial1", Trial(0), Sister(0)},
-    {"Trial2", Trial(1), Sister(1)},
-    {"Trial3", Trial(2), Sister(2)},
-    {"Trial4", Trial(3), Sister(3)},
-    {"Trial5", Trial(4), Sister(4)},
-    {"Trial6", Trial(5), Sister(5)},
-    {"Trial7", Trial(6), Sister(6)},
-    {"UpdateButton", QStringLiteral("btnUpdate"),
+     TFiring::MenuEntry, ResourceSiteAddress() + QStringLiteral("free-velmora.htm") + Referral},
+    {"Trial1", QStringLiteral("mnuTrial1"), TFiring::MenuEntry, Sister(0)},
+    {"Trial2", QStringLiteral("mnuTrial2"), TFiring::MenuEntry, Sister(1)},
+    {"Trial3", QStringLiteral("mnuTrial3"), TFiring::MenuEntry, Sister(2)},
+    {"Trial4", QStringLiteral("mnuTrial4"), TFiring::MenuEntry, Sister(3)},
+    {"Trial5", QStringLiteral("mnuTrial5"), TFiring::MenuEntry, Sister(4)},
+    {"Trial6", QStringLiteral("mnuTrial6"), TFiring::MenuEntry, Sister(5)},
+    {"Trial7", QStringLiteral("mnuTrial7"), TFiring::MenuEntry, Sister(6)},
+    {"UpdateButton", QStringLiteral("btnUpdate"), TFiring::Button,
      ResourceSiteAddress() + QStringLiteral("updates/KFWW168.htm")},
-    {"UpdateEntry", QStringLiteral("mnuOnlineCheckForUpdate"),
+    {"UpdateEntry", QStringLiteral("mnuOnlineCheckForUpdate"), TFiring::MenuEntry,
      ResourceSiteAddress() + QStringLiteral("updates/KFWW168.htm")},
-    {"Blog", QStringLiteral("mnuOnlineBlog"),
+    {"Blog", QStringLiteral("mnuOnlineBlog"), TFiring::MenuEntry,
      ResourceSiteAddress() + QStringLiteral("wp/") + Referral},
-    {"SendSuggestions", QStringLiteral("mnuOnlineMailSuggestions"),
+    {"SendSuggestions", QStringLiteral("mnuOnlineMailSuggestions"), TFiring::MenuEntry,
      QStringLiteral("mailto:") + SuggestionsMailbox()},
-    {"ContactSupport", QStringLiteral("mnuOnlineMailSupport"),
+    {"ContactSupport", QStringLiteral("mnuOnlineMailSupport"), TFiring::MenuEntry,
      QStringLiteral("mailto:") + SupportMailbox()},
 };
 
 class Links : public MainWindow {
 protected:
-    /// The window's command of that name, or a stand-in with the name on the window.
-    static QObject* command(TfrmMain& window, const QString& name) {
-        if (auto* existing = window.findChild<QObject*>(name)) {
-            return existing;
+    /// Fires the window's command of that name as a person would.
+    static void fire(TfrmMain& window, const QString& name, TFiring firing) {
+        switch (firing) {
+        case TFiring::MenuEntry: {
+            auto* entry = window.findChild<QAction*>(name);
+            ASSERT_NE(entry, nullptr) << name.toStdString();
+            entry->trigger();
+            break;
         }
-        auto* standIn = new QAction(&window);
-        standIn->setObjectName(name);
-        return standIn;
+        case TFiring::Button: {
+            auto* button = window.findChild<QAbstractButton*>(name);
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            button->click();
+            break;
+        }
+        case TFiring::Call: {
+            auto* control = window.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            window.GoOnline(control);
+            break;
+        }
+        }
     }
 
     static TOvcURL* urlOnline(const TfrmMain& window) {
@@ -90,7 +107,7 @@ TEST_P(LinkTable, EachCommandOpensItsAddress) {
     auto window = start();
     m_services.Opened.clear();
 
-    window->GoOnline(command(*window, row.Sender));
+    fire(*window, row.Sender, row.Firing);
 
     ASSERT_EQ(m_services.Opened.size(), 1U);
     EXPECT_EQ(lastOpened(), row.Address.toStdString());
@@ -134,7 +151,7 @@ TEST_F(Links, UnknownSendersReopenTheLastAddress) {
     window->GoOnline(&outsider);
     EXPECT_EQ(lastOpened(), suggestions);
 
-    window->GoOnline(command(*window, QStringLiteral("mnuOnlineBlog")));
+    fire(*window, QStringLiteral("mnuOnlineBlog"), TFiring::MenuEntry);
     const std::string blog = lastOpened();
     window->GoOnline(&outsider);
     EXPECT_EQ(lastOpened(), blog);
@@ -145,7 +162,7 @@ TEST_F(Links, RefusedLinkBeepsOnceShowsNothingAndKeepsTheAddress) {
     auto window = start();
     m_services.OpenSucceeds = false;
 
-    window->GoOnline(command(*window, QStringLiteral("mnuOnlineMailSupport")));
+    fire(*window, QStringLiteral("mnuOnlineMailSupport"), TFiring::MenuEntry);
 
     EXPECT_EQ(m_services.Beeps, 1);
     EXPECT_TRUE(m_boxes.empty());

@@ -2,6 +2,7 @@
 #include "LinkConfiguration.h"
 #include "MainWindowFixture.h"
 #include "app/PromotionTexts.h"
+#include "widgets/Hints.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
 #include "widgets/TOvcURL.h"
@@ -137,13 +138,13 @@ TEST_F(PromotionPage, HintsAndTheScreenShotsHandCursor) {
     auto window = startOnPromotion();
     auto* heading = child<QWidget>(*window, QStringLiteral("HTMLabel3"));
     auto* screenShot = child<TImage>(*window, QStringLiteral("imgScreenShot"));
-    EXPECT_EQ(heading->statusTip(),
-              QStringLiteral("Click to visit our web site and learn more ..."));
+    EXPECT_EQ(HintOf(*heading), QStringLiteral("Click to visit our web site and learn more ..."));
     EXPECT_TRUE(heading->toolTip().isEmpty());
-    EXPECT_EQ(screenShot->statusTip(), PromotionScreenShotHint());
+    EXPECT_EQ(HintOf(*screenShot), PromotionScreenShotHint());
+    EXPECT_TRUE(PromotionScreenShotHint().contains(PromotedProductName()));
     EXPECT_EQ(screenShot->toolTip(), PromotionScreenShotHint());
     for (const char* name : {"HTMLabel1", "HTMLabel2", "Panel4"}) {
-        EXPECT_TRUE(child<QWidget>(*window, QLatin1String(name))->statusTip().isEmpty()) << name;
+        EXPECT_TRUE(HintOf(*child<QWidget>(*window, QLatin1String(name))).isEmpty()) << name;
     }
 
     EXPECT_NE(screenShot->cursor().shape(), Qt::PointingHandCursor);
