@@ -30,7 +30,7 @@ foreach(text IN LISTS velmora_texts)
   endif()
 endforeach()
 # The web sites and mailboxes the links open.
-set(VELMORA_COMPANY_SITE_ADDRESS "https://www.halvorn-software.example/" CACHE STRING
+set(VELMORA_COMPANY_SITE_ADDRESS "https://www.halvorn.example/" CACHE STRING
     "The maker's company home site, ending in /")
 set(VELMORA_RESOURCE_SITE_ADDRESS "https://resources.halvorn-software.example/" CACHE STRING
     "The maker's resource site (suggestions, free software, support, blog, updates), ending in /")
