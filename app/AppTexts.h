@@ -39,4 +39,18 @@ inline QString UnidentifiedErrorMessage(const QString& supportMailbox) {
            supportMailbox;
 }
 
+/// Shown at close instead of saving when the values file found at start-up could not be used:
+/// saving would have replaced values the person never saw.
+inline QString ValuesNotSavedMessage(const QString& path, bool tooLarge) {
+    const QString reason =
+        tooLarge ? QStringLiteral("It is larger than any values file Velmora writes, so it was "
+                                  "not read.")
+                 : QStringLiteral("It is not a file Velmora can read: it may be a folder or a "
+                                  "special file, or you may not have permission to read it.");
+    return QStringLiteral("The debts on the screen were not saved.\n\nWhen Velmora started, "
+                          "it could not use its values file:\n") +
+           path + QStringLiteral("\n\n") + reason +
+           QStringLiteral("\n\nThe file was left as it is, so nothing in it is lost.");
+}
+
 } // namespace velmora

@@ -28,9 +28,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSessionManager>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -71,7 +73,15 @@ bool IsPartOf(const QObject* object, const QObject* window) {
 } // namespace
 
 TfrmMain::TfrmMain(TPlatformServices& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services) {
+    : TfrmMain(services, CreateSystemFileSystem(), nullptr, parent) {}
+
+TfrmMain::TfrmMain(TPlatformServices& services, TFileSystem& files, QWidget* parent)
+    : TfrmMain(services, nullptr, &files, parent) {}
+
+TfrmMain::TfrmMain(TPlatformServices& services, std::unique_ptr<TFileSystem> systemFiles,
+                   TFileSystem* files, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_systemFiles(std::move(systemFiles)),
+      m_files(files != nullptr ? *files : *m_systemFiles) {
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
@@ -80,6 +90,8 @@ TfrmMain::TfrmMain(TPlatformServices& services, QWidget* parent)
     // beside the main window and the main window appears where it stays.
     CentreOnPointerScreen(*this, m_services.WindowSystem());
     m_services.Help().SetCallerWindow(this, m_services.WindowSystem());
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager& /*manager*/) { Guarded(this, [this] { EndSession(); }); });
     FormCreate();
 }
 
@@ -182,6 +194,9 @@ void TfrmMain::FormCreate() {
         Calculate(this);
 
         if (!HasRunBefore) {
+            // The flag is set even when the help cannot be shown, so the topic is not
+            // requested again at every start; the failure is still reported.
+            HasRunBefore = true;
             m_services.Help().ShowContext(m_helpFile, FirstRunHelpContext);
         }
         HasRunBefore = true;
@@ -208,7 +223,10 @@ void TfrmMain::ReadRegionalSettings() {
 }
 
 void TfrmMain::LoadValues() {
-    HasRunBefore = LoadValuesFile(valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
+    const TLoadedValues loaded =
+        LoadValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
+    m_loadedFile = loaded.File;
+    HasRunBefore = loaded.HasRunBefore;
 }
 
 QString TfrmMain::valuesFilePath() const {
@@ -353,7 +371,15 @@ void TfrmMain::ShowDisclaimer(QObject* /*sender*/) {}
 
 void TfrmMain::SaveValuesAtExit() {
     m_page->readDescriptions(Debts);
-    SaveValuesFile(valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts, HasRunBefore);
+    if (m_loadedFile == TFileReadStatus::Unreadable || m_loadedFile == TFileReadStatus::TooLarge) {
+        TMessageBox::Show(nullptr, ApplicationTitle(),
+                          ValuesNotSavedMessage(QDir::toNativeSeparators(valuesFilePath()),
+                                                m_loadedFile == TFileReadStatus::TooLarge),
+                          TMessageBox::Icon::Warning);
+        return;
+    }
+    SaveValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts,
+                   HasRunBefore);
 }
 
 void TfrmMain::FormActivate() {
@@ -368,8 +394,17 @@ void TfrmMain::FormClose() {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     // A save that fails is reported, but the window still closes: a file that can never be
     // written must not keep the person from ending the program.
-    Guarded(this, [this] { FormClose(); });
+    if (!m_closed) {
+        m_closed = true;
+        Guarded(this, [this] { FormClose(); });
+    }
     event->accept();
+}
+
+void TfrmMain::EndSession() {
+    close();
+    // A modal dialog runs its own event loop, which would keep the program alive.
+    QCoreApplication::quit();
 }
 
 bool TfrmMain::event(QEvent* event) {

@@ -5,6 +5,7 @@
 #include "TLinkTable.h"
 #include "core/DebtRow.h"
 #include "core/RegionalSettings.h"
+#include "storage/TFileSystem.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -31,7 +32,9 @@ class TfrmMain : public QMainWindow, public TCommandTarget {
     Q_OBJECT
 
 public:
+    /// The values file is read and written through `files`; the first form uses the system's.
     explicit TfrmMain(TPlatformServices& services, QWidget* parent = nullptr);
+    TfrmMain(TPlatformServices& services, TFileSystem& files, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     /// Reads the twenty numeric fields into the rows and shows the total and the average.
@@ -67,7 +70,12 @@ public:
     /// Opens the promoted product's site, marked as coming from its screenshot.
     void imgScreenShotClick(QObject* sender);
 
-    /// Writes the rows and the first-run flag to the values file.
+    /// The system or the desktop session asks the program to end: the window closes as the
+    /// close box closes it, saving included, and the program ends even while a dialog is open.
+    void EndSession();
+
+    /// Writes the rows and the first-run flag to the values file. When the file found at
+    /// start-up could not be used, it is left as it is and the person is told why instead.
     void SaveValuesAtExit();
 
     const TDebts& debts() const { return Debts; }
@@ -81,6 +89,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TfrmMain(TPlatformServices& services, std::unique_ptr<TFileSystem> systemFiles,
+             TFileSystem* files, QWidget* parent);
     void buildClientArea();
     void setUpFrame();
     void FormCreate();
@@ -96,6 +106,9 @@ private:
     void connectStatusBar();
 
     TPlatformServices& m_services;
+    std::unique_ptr<TFileSystem> m_systemFiles;
+    TFileSystem& m_files;
+    TFileReadStatus m_loadedFile = TFileReadStatus::Missing;
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
     TabfStatusBar* statusBar = nullptr;
@@ -108,6 +121,7 @@ private:
     TLinkTable m_links;
     QString m_helpFile;
     bool m_activatedOnce = false;
+    bool m_closed = false; // the close handler has run; it runs, and saves, once
 
     TDebts Debts{};
     QString AppDataFolder;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view NewLineEnding = "\r\n";
-constexpr std::string_view Blanks = " \t";
+constexpr std::string_view Blanks = " \t\v";
+constexpr std::string_view LineEnds = "\r\n";
 
 std::string_view TrimLeft(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blanks);
@@ -30,25 +31,62 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
+/// One line of the bytes: where its text starts, the text without its line end, and where
+/// the next line starts.
+struct TLine {
+    std::size_t Start = 0;
+    std::string_view Text;
+    std::size_t Next = 0;
+
+    bool HasEnding() const { return Next > Start + Text.size(); }
+};
+
+/// Walks the lines of the bytes, the byte-order mark skipped.
+class TLineCursor {
+public:
+    explicit TLineCursor(std::string_view bytes)
+        : m_bytes(bytes),
+          m_position(bytes.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0) {}
+
+    std::optional<TLine> next() {
+        if (m_position >= m_bytes.size()) {
+            return std::nullopt;
+        }
+        TLine line;
+        line.Start = m_position;
+        const std::size_t end =
+            std::min(m_bytes.find_first_of(LineEnds, m_position), m_bytes.size());
+        line.Text = m_bytes.substr(m_position, end - m_position);
+        std::size_t next = end;
+        if (next < m_bytes.size()) {
+            next += m_bytes.substr(next).starts_with(NewLineEnding) ? 2 : 1;
+        }
+        line.Next = m_position = next;
+        return line;
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_position;
+};
+
 std::optional<std::string_view> SectionName(std::string_view line) {
     const std::string_view text = TrimLeft(line);
     if (!text.starts_with('[')) {
         return std::nullopt;
     }
-    const std::size_t close = text.rfind(']');
-    if (close == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return Trim(text.substr(1, close - 1));
+    const std::string_view inside = text.substr(1);
+    return Trim(inside.substr(0, inside.find(']')));
 }
 
 struct TKeyLine {
     std::string_view Name;
-    std::size_t ValueStart; // offset of the first byte after the "="
+    std::size_t ValueStart; // offset in the line of the first byte after the "="
 };
 
 std::optional<TKeyLine> KeyLine(std::string_view line) {
-    if (SectionName(line) || TrimLeft(line).starts_with(';')) {
+    const std::string_view text = TrimLeft(line);
+    if (text.starts_with('[') || text.starts_with(';')) {
         return std::nullopt;
     }
     const std::size_t equals = line.find('=');
@@ -68,118 +106,160 @@ std::string ValueText(std::string_view raw) {
 }
 
 bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != text.npos;
+    return text.find_first_of(LineEnds) != text.npos;
 }
 
 void CheckName(std::string_view name, bool isKey) {
     const bool readable = !name.empty() && Trim(name) == name && !HasLineBreak(name) &&
-                          (!isKey || (name.find('=') == std::string_view::npos &&
-                                      !name.starts_with('[') && !name.starts_with(';')));
+                          (isKey ? name.find('=') == std::string_view::npos &&
+                                       !name.starts_with('[') && !name.starts_with(';')
+                                 : name.find(']') == std::string_view::npos);
     if (!readable) {
         throw std::invalid_argument("Not a usable initialization-file name: " + std::string(name));
     }
 }
 
+/// Calls `onKeyLine(line, keyLine)` for each key line of the first section named `section`;
+/// returns the section's line, or nothing when the file has no such section.
+template <typename OnKeyLine>
+std::optional<TLine> WalkSection(std::string_view bytes, std::string_view section,
+                                 OnKeyLine onKeyLine) {
+    TLineCursor cursor(bytes);
+    std::optional<TLine> sectionLine;
+    while (const auto line = cursor.next()) {
+        const auto name = SectionName(line->Text);
+        if (sectionLine) {
+            if (name) {
+                break;
+            }
+            if (const auto keyLine = KeyLine(line->Text)) {
+                onKeyLine(*line, *keyLine);
+            }
+        } else if (name && SameName(*name, section)) {
+            sectionLine = line;
+        }
+    }
+    return sectionLine;
+}
+
+std::string CleanValue(std::string_view value) {
+    std::string clean(value);
+    std::ranges::replace_if(
+        clean, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return clean;
+}
+
 } // namespace
 
-TIniDocument::TIniDocument(std::string_view bytes) {
-    if (bytes.starts_with(Utf8ByteOrderMark)) {
-        m_byteOrderMark = Utf8ByteOrderMark;
-        bytes.remove_prefix(Utf8ByteOrderMark.size());
-    }
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            m_lines.push_back({std::string(bytes), {}});
-            break;
-        }
-        const std::size_t endingLength = bytes.substr(end).starts_with(NewLineEnding) ? 2 : 1;
-        m_lines.push_back(
-            {std::string(bytes.substr(0, end)), std::string(bytes.substr(end, endingLength))});
-        bytes.remove_prefix(end + endingLength);
-    }
-}
-
-std::optional<std::size_t> TIniDocument::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const auto name = SectionName(m_lines[i].Text);
-        if (name && SameName(*name, section)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-std::size_t TIniDocument::sectionEnd(std::size_t sectionLine) const {
-    std::size_t end = sectionLine + 1;
-    while (end < m_lines.size() && !SectionName(m_lines[end].Text)) {
-        ++end;
-    }
-    return end;
-}
-
 std::optional<std::string> TIniDocument::get(std::string_view section, std::string_view key) const {
-    const auto sectionLine = findSection(section);
-    if (!sectionLine) {
-        return std::nullopt;
-    }
-    const std::size_t end = sectionEnd(*sectionLine);
-    for (std::size_t i = *sectionLine + 1; i < end; ++i) {
-        const std::string_view text = m_lines[i].Text;
-        const auto keyLine = KeyLine(text);
-        if (keyLine && SameName(keyLine->Name, key)) {
-            return ValueText(text.substr(keyLine->ValueStart));
+    const std::string_view keys[] = {key};
+    return std::move(get(section, keys).front());
+}
+
+std::vector<std::optional<std::string>>
+TIniDocument::get(std::string_view section, std::span<const std::string_view> keys) const {
+    std::vector<std::optional<std::string>> values(keys.size());
+    WalkSection(m_bytes, section, [&](const TLine& line, const TKeyLine& keyLine) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!values[i] && SameName(keyLine.Name, keys[i])) {
+                values[i] = ValueText(line.Text.substr(keyLine.ValueStart));
+            }
         }
-    }
-    return std::nullopt;
+    });
+    return values;
 }
 
 void TIniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
-    CheckName(section, false);
-    CheckName(key, true);
-    std::string cleanValue(value);
-    std::ranges::replace_if(
-        cleanValue, [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    std::string keyLineText = std::string(key) + "=" + cleanValue;
+    const TIniEntry entries[] = {{key, value}};
+    set(section, entries);
+}
 
-    const auto sectionLine = findSection(section);
-    if (!sectionLine) {
-        if (!m_lines.empty() && m_lines.back().Ending.empty()) {
-            m_lines.back().Ending = NewLineEnding;
+void TIniDocument::set(std::string_view section, std::span<const TIniEntry> entries) {
+    CheckName(section, false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        CheckName(entries[i].Key, true);
+        for (std::size_t j = 0; j < i; ++j) {
+            if (SameName(entries[i].Key, entries[j].Key)) {
+                throw std::invalid_argument("Key given twice: " + std::string(entries[i].Key));
+            }
         }
-        m_lines.push_back({"[" + std::string(section) + "]", std::string(NewLineEnding)});
-        m_lines.push_back({std::move(keyLineText), std::string(NewLineEnding)});
+    }
+
+    // Where each entry's existing line is, and the line new keys go after.
+    std::vector<std::optional<TLine>> existing(entries.size());
+    std::vector<std::size_t> valueStarts(entries.size());
+    std::optional<TLine> lastKeyLine;
+    const auto sectionLine =
+        WalkSection(m_bytes, section, [&](const TLine& line, const TKeyLine& keyLine) {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (!existing[i] && SameName(keyLine.Name, entries[i].Key)) {
+                    existing[i] = line;
+                    valueStarts[i] = keyLine.ValueStart;
+                }
+            }
+            lastKeyLine = line;
+        });
+
+    std::string added;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!existing[i]) {
+            added += std::string(entries[i].Key) + "=" + CleanValue(entries[i].Value) +
+                     std::string(NewLineEnding);
+        }
+    }
+
+    std::string result;
+    result.reserve(m_bytes.size() + added.size() + section.size() + 8);
+    if (!sectionLine) {
+        result = m_bytes;
+        if (TLineCursor(m_bytes).next() && !m_bytes.ends_with('\n') && !m_bytes.ends_with('\r')) {
+            result += NewLineEnding;
+        }
+        result += "[" + std::string(section) + "]" + std::string(NewLineEnding) + added;
+        m_bytes = std::move(result);
         return;
     }
 
-    const std::size_t end = sectionEnd(*sectionLine);
-    std::size_t lastKeyLine = *sectionLine;
-    for (std::size_t i = *sectionLine + 1; i < end; ++i) {
-        std::string& text = m_lines[i].Text;
-        const auto keyLine = KeyLine(text);
-        if (!keyLine) {
-            continue;
+    // The replaced lines in file order, each with the entry it takes its value from.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (existing[i]) {
+            order.push_back(i);
         }
-        if (SameName(keyLine->Name, key)) {
-            text.replace(keyLine->ValueStart, std::string::npos, cleanValue);
-            return;
-        }
-        lastKeyLine = i;
     }
-    if (m_lines[lastKeyLine].Ending.empty()) {
-        m_lines[lastKeyLine].Ending = NewLineEnding;
-    }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(lastKeyLine + 1),
-                   {std::move(keyLineText), std::string(NewLineEnding)});
-}
+    std::ranges::sort(order, {}, [&](std::size_t i) { return existing[i]->Start; });
 
-std::string TIniDocument::serialize() const {
-    std::string bytes = m_byteOrderMark;
-    for (const TLine& line : m_lines) {
-        bytes += line.Text;
-        bytes += line.Ending;
+    const TLine anchor = lastKeyLine.value_or(*sectionLine);
+    std::size_t copied = 0;
+    const auto copyUpTo = [&](std::size_t end) {
+        result.append(m_bytes, copied, end - copied);
+        copied = end;
+    };
+    // The rest of the line from the end of its text; a line without a line end gets one.
+    const auto finishLine = [&](const TLine& line) {
+        copyUpTo(line.Next);
+        if (!line.HasEnding()) {
+            result += NewLineEnding;
+        }
+    };
+    bool anchorFinished = false;
+    for (const std::size_t i : order) {
+        const TLine& line = *existing[i];
+        copyUpTo(line.Start + valueStarts[i]);
+        result += CleanValue(entries[i].Value);
+        copied = line.Start + line.Text.size();
+        finishLine(line);
+        anchorFinished = anchorFinished || line.Start == anchor.Start;
     }
-    return bytes;
+    if (!added.empty()) {
+        if (!anchorFinished) {
+            copyUpTo(anchor.Start + anchor.Text.size());
+            finishLine(anchor);
+        }
+        result += added;
+    }
+    copyUpTo(m_bytes.size());
+    m_bytes = std::move(result);
 }
 
 } // namespace velmora

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ValuesFile.h"
 
+#include "FileText.h"
 #include "FileWriteError.h"
 #include "IniDocument.h"
 #include "core/ValueText.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <array>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -38,99 +33,90 @@ constexpr std::array<TRowKey, 3> RowKeys{{
     {"Rate", nullptr, &TDebtRow::Rate},
 }};
 
-std::string RowKeyName(const TRowKey& key, std::size_t row) {
-    return std::string(key.Name) + std::to_string(row + 1);
+constexpr std::size_t RowKeyCount = std::tuple_size_v<TDebts> * RowKeys.size();
+
+/// The row keys in file order: Description1, Balance1, Rate1, Description2, ...
+std::vector<std::string> RowKeyNames() {
+    std::vector<std::string> names;
+    names.reserve(RowKeyCount);
+    for (std::size_t row = 0; row < std::tuple_size_v<TDebts>; ++row) {
+        for (const TRowKey& key : RowKeys) {
+            names.push_back(std::string(key.Name) + std::to_string(row + 1));
+        }
+    }
+    return names;
 }
 
-// The file holds the system's 8-bit encoding, the rows hold UTF-8. A decoder keeps an
-// incomplete multi-byte sequence at the end for a next call that never comes, so a value cut
-// inside a character loses that character instead of gaining a replacement mark.
-std::string FromFileEncoding(const std::string& bytes) {
-    QStringDecoder decoder(QStringConverter::System);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
-    return text.toStdString();
+std::vector<std::optional<std::string>> ReadRowValues(const TIniDocument& document,
+                                                      const std::vector<std::string>& names) {
+    const std::vector<std::string_view> keys(names.begin(), names.end());
+    return document.get(RowSection, keys);
 }
 
-std::string ToFileEncoding(const std::string& utf8) {
-    QStringEncoder encoder(QStringConverter::System);
-    const QByteArray bytes = encoder.encode(QString::fromStdString(utf8));
-    return bytes.toStdString();
-}
-
-std::optional<std::string> ReadFileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return bytes.toStdString();
-}
-
-// The data folder is shared by every user of the machine, so another user may plant a
-// link where the file belongs. QSaveFile writes through links, so a link is refused, before
-// the temporary file is made and again once it exists; only a link put in and taken out
-// again between the two checks gets past them.
-void WriteWhole(const QString& path, const std::string& bytes) {
-    if (QFileInfo(path).isSymLink()) {
-        throw EFileWriteError(path);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw EFileWriteError(path);
-    }
-    if (QFileInfo(path).isSymLink()) {
-        file.cancelWriting();
-        throw EFileWriteError(path);
-    }
-    if (file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) || !file.commit()) {
-        throw EFileWriteError(path);
-    }
+std::string ValueTextOf(const std::optional<std::string>& value) {
+    return TextFromFile(value.value_or(std::string()), TIniDocument::MaxValueLength);
 }
 
 } // namespace
 
-bool LoadValuesFile(const QString& path, std::string_view decimalSeparator, TDebts& debts) {
+TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
+                             std::string_view decimalSeparator, TDebts& debts) {
     debts = TDebts{};
-    const TIniDocument document(ReadFileBytes(path).value_or(std::string()));
-    const auto read = [&document](std::string_view section, std::string_view key) {
-        return FromFileEncoding(document.get(section, key).value_or(std::string()));
-    };
-    for (std::size_t row = 0; row < debts.size(); ++row) {
+    TFileRead file = files.Read(path, MaxValuesFileSize);
+    TLoadedValues loaded;
+    loaded.File = file.Status;
+    if (file.Status != TFileReadStatus::Read) {
+        return loaded;
+    }
+    const TIniDocument document(std::move(file.Bytes));
+    const std::vector<std::optional<std::string>> values = ReadRowValues(document, RowKeyNames());
+    std::size_t next = 0;
+    for (TDebtRow& row : debts) {
         for (const TRowKey& key : RowKeys) {
-            const std::string text = read(RowSection, RowKeyName(key, row));
+            const std::string text = ValueTextOf(values[next++]);
             if (key.Text != nullptr) {
-                debts[row].*key.Text = text;
+                row.*key.Text = text;
             } else {
-                debts[row].*key.Number = ParseStoredNumber(text, decimalSeparator);
+                row.*key.Number = ParseStoredNumber(text, decimalSeparator);
             }
         }
     }
-    return ParseStoredFlag(read(GeneralSection, RunKey));
+    loaded.HasRunBefore = ParseStoredFlag(ValueTextOf(document.get(GeneralSection, RunKey)));
+    return loaded;
 }
 
-void SaveValuesFile(const QString& path, std::string_view decimalSeparator, const TDebts& debts,
-                    bool hasRunBefore) {
-    TIniDocument document;
-    if (QFileInfo::exists(path)) {
-        const auto bytes = ReadFileBytes(path);
-        if (!bytes) {
-            throw EFileWriteError(path);
-        }
-        document = TIniDocument(*bytes);
+void SaveValuesFile(TFileSystem& files, const QString& path, std::string_view decimalSeparator,
+                    const TDebts& debts, bool hasRunBefore) {
+    TFileRead file = files.Read(path, MaxValuesFileSize);
+    if (file.Status == TFileReadStatus::Unreadable || file.Status == TFileReadStatus::TooLarge) {
+        throw EFileWriteError(path);
     }
-    for (std::size_t row = 0; row < debts.size(); ++row) {
+    TIniDocument document(std::move(file.Bytes));
+    const std::vector<std::string> names = RowKeyNames();
+    const std::vector<std::optional<std::string>> stored = ReadRowValues(document, names);
+
+    std::vector<std::string> texts;
+    texts.reserve(RowKeyCount);
+    for (const TDebtRow& row : debts) {
         for (const TRowKey& key : RowKeys) {
-            const std::string text =
-                key.Text != nullptr ? debts[row].*key.Text
-                                    : FormatStoredNumber(debts[row].*key.Number, decimalSeparator);
-            document.set(RowSection, RowKeyName(key, row), ToFileEncoding(text));
+            const std::size_t index = texts.size();
+            if (key.Text == nullptr) {
+                texts.push_back(FormatStoredNumber(row.*key.Number, decimalSeparator));
+            } else if (stored[index] && ValueTextOf(stored[index]) == row.*key.Text) {
+                texts.push_back(*stored[index]);
+            } else {
+                texts.push_back(row.*key.Text);
+            }
         }
     }
+    std::vector<TIniEntry> entries;
+    entries.reserve(RowKeyCount);
+    for (std::size_t i = 0; i < RowKeyCount; ++i) {
+        entries.push_back({names[i], texts[i]});
+    }
+    document.set(RowSection, entries);
     document.set(GeneralSection, RunKey, hasRunBefore ? "1" : "0");
-    WriteWhole(path, document.serialize());
+    files.Replace(path, document.serialize());
 }
 
 } // namespace velmora

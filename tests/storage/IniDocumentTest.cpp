@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -55,8 +56,19 @@ constexpr TReadCase ReadCases[] = {
     {"CarriageReturnLineEnds", "[S]\rk=1\rj=2\r", "S", "j", "2"},
     {"LastLineWithoutEnd", "[S]\r\nk=1", "S", "k", "1"},
     {"TextAfterSectionLine", "[S] ; note\r\nk=1\r\n", "S", "k", "1"},
-    {"SectionNameUpToLastBracket", "[a]b]\r\nk=1\r\n", "a]b", "k", "1"},
-    {"BracketWithoutCloseIsNoSection", "[S\r\nk=1\r\n", "S", "k", std::nullopt},
+    {"SectionNameUpToFirstBracket", "[a]b]\r\nk=1\r\n", "a", "k", "1"},
+    {"NoSectionNamedAfterFirstBracket", "[a]b]\r\nk=1\r\n", "a]b", "k", std::nullopt},
+    {"CommentAfterSectionLine", "[LastValues] ; note\r\nBalance1=5\r\n", "LastValues", "Balance1",
+     "5"},
+    {"CommentWithBracketAfterSectionLine", "[S] ; [note]\r\nk=1\r\n", "S", "k", "1"},
+    {"BracketWithoutCloseOpensSection", "[S\r\nk=1\r\n", "S", "k", "1"},
+    {"BracketWithoutCloseNameTrimmed", "[ S \t\r\nk=1\r\n", "S", "k", "1"},
+    {"BracketWithoutCloseEndsSection", "[S]\r\n[T\r\nk=1\r\n", "S", "k", std::nullopt},
+    {"BracketLineIsNeverKey", "[S]\r\n[k=1\r\n", "S", "[k", std::nullopt},
+    {"VerticalTabAroundValue", "[S]\r\nk=\v5\v\r\n", "S", "k", "5"},
+    {"VerticalTabAroundNames", "[\vS\v]\r\n\vk\v=1\r\n", "S", "k", "1"},
+    {"VerticalTabBeforeComment", "[S]\r\n\v;k=1\r\n", "S", ";k", std::nullopt},
+    {"FormFeedIsNoBlank", "[S]\r\nk=\f5\r\n", "S", "k", "\f5"},
     {"IndentedSection", "  [S]\r\nk=1\r\n", "S", "k", "1"},
     {"BracketsInValue", "[S]\r\nk=[T]\r\n", "S", "k", "[T]"},
     {"NonAsciiBytesKept", "[S]\r\nk=\xC3\xBC\xE2\x82\xAC\r\n", "S", "k", "\xC3\xBC\xE2\x82\xAC"},
@@ -143,7 +155,14 @@ constexpr TWriteCase WriteCases[] = {
     {"CreatesFromNothing", "", "S", "k", "v", "[S]\r\nk=v\r\n"},
     {"EndsLastLineBeforeNewSection", "[S]\r\nk=1", "T", "x", "5", "[S]\r\nk=1\r\n[T]\r\nx=5\r\n"},
     {"EndsLastKeyLineBeforeNewKey", "[S]\r\nk=1", "S", "j", "2", "[S]\r\nk=1\r\nj=2\r\n"},
-    {"ReplacingLastLineKeepsItWithoutEnd", "[S]\r\nk=1", "S", "k", "2", "[S]\r\nk=2"},
+    {"ReplacedLastLineGetsLineEnd", "[S]\r\nk=1", "S", "k", "2", "[S]\r\nk=2\r\n"},
+    {"ReplacedLineKeepsItsLineFeed", "[S]\nk=1\n", "S", "k", "2", "[S]\nk=2\n"},
+    {"ReplacedLastLineThenNewKey", "[S]\r\nk=1", "S", "j", "2", "[S]\r\nk=1\r\nj=2\r\n"},
+    {"SetsInSectionWithComment", "[S] ; note\r\nk=1\r\n", "S", "k", "9", "[S] ; note\r\nk=9\r\n"},
+    {"SetsInSectionWithoutClose", "[S\r\nk=1\r\n", "S", "k", "9", "[S\r\nk=9\r\n"},
+    {"AddsToSectionWithoutClose", "[S\r\nk=1\r\n", "S", "j", "9", "[S\r\nk=1\r\nj=9\r\n"},
+    {"ReplacesValueAfterVerticalTabs", "[S]\r\n\vk\v=\v1\v\r\n", "S", "k", "2",
+     "[S]\r\n\vk\v=2\r\n"},
     {"OtherLinesKeepLineFeeds", "[S]\nk=1\n[T]\n", "S", "j", "2", "[S]\nk=1\nj=2\r\n[T]\n"},
     {"FirstDuplicateKeyWritten", "[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3\r\n", "S", "k", "9",
      "[S]\r\nk=9\r\nk=2\r\n[S]\r\nk=3\r\n"},
@@ -205,6 +224,8 @@ constexpr TNameCase UnusableNames[] = {
     {"SectionWithLeadingBlank", " S", "k"},
     {"SectionWithTrailingTab", "S\t", "k"},
     {"SectionWithLineBreak", "S]\r\n[T", "k"},
+    {"SectionWithClosingBracket", "a]b", "k"},
+    {"SectionWithVerticalTab", "S\v", "k"},
     {"EmptyKey", "S", ""},
     {"KeyWithBlanks", "S", " k "},
     {"KeyWithEquals", "S", "k=v"},
@@ -221,6 +242,55 @@ TEST(TIniDocumentTest, RefusesNamesItCouldNotReadBack) {
         EXPECT_THROW(document.set(c.Section, c.Key, "v"), std::invalid_argument);
         EXPECT_EQ(document.serialize(), Before);
     }
+}
+
+struct TBatchCase {
+    std::string_view Name;
+    std::string_view Before;
+};
+
+void PrintTo(const TBatchCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TBatchCase BatchCases[] = {
+    {"Empty", ""},
+    {"SomeKeysPresent", "[S]\r\nb=1\r\n; c\r\nd=2\r\n\r\n[T]\r\na=0\r\n"},
+    {"AllKeysPresentOutOfOrder", "[S]\r\nd=1\r\nc=1\r\nb=1\r\na=1"},
+    {"SectionWithoutKeys", "[S]\r\n[T]\r\n"},
+    {"SectionLastWithoutLineEnd", "x=1\n[S]"},
+    {"LastKeyWithoutLineEnd", "[S]\nc=1"},
+    {"DuplicateSections", "[S]\r\na=1\r\n[s]\r\nb=2\r\n"},
+};
+
+class TIniBatchTest : public testing::TestWithParam<TBatchCase> {};
+
+TEST_P(TIniBatchTest, SetsAsOneSetAfterTheOther) {
+    const TIniEntry entries[] = {{"a", "1st"}, {"b", "2nd"}, {"c", "3rd"}, {"d", "4th"}};
+    TIniDocument oneByOne(GetParam().Before);
+    for (const TIniEntry& entry : entries) {
+        oneByOne.set("S", entry.Key, entry.Value);
+    }
+    TIniDocument batch(GetParam().Before);
+    batch.set("S", entries);
+    EXPECT_EQ(batch.serialize(), oneByOne.serialize());
+    const std::string_view keys[] = {"d", "a", "missing", "C"};
+    const std::vector<std::optional<std::string>> values = batch.get("S", keys);
+    EXPECT_EQ(values[0], "4th");
+    EXPECT_EQ(values[1], "1st");
+    EXPECT_EQ(values[2], std::nullopt);
+    EXPECT_EQ(values[3], "3rd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TIniBatchTest, testing::ValuesIn(BatchCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TIniDocumentTest, RefusesKeyGivenTwiceInOneSet) {
+    constexpr std::string_view Before = "[S]\r\nk=1\r\n";
+    TIniDocument document(Before);
+    const TIniEntry entries[] = {{"k", "2"}, {"j", "3"}, {"K", "4"}};
+    EXPECT_THROW(document.set("S", entries), std::invalid_argument);
+    EXPECT_EQ(document.serialize(), Before);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "storage/ValuesFile.h"
 
+#include "TFaultySystemCalls.h"
 #include "core/MathError.h"
 #include "storage/FileWriteError.h"
+#include "storage/TPosixFileSystem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +18,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <type_traits>
 #include <vector>
 
@@ -68,6 +71,8 @@ std::map<std::string, std::string> Snapshot(const QString& root) {
             entries[name] = "link to " + info.symLinkTarget().toStdString();
         } else if (info.isDir()) {
             entries[name] = "folder";
+        } else if (!info.isFile()) {
+            entries[name] = "special file"; // a FIFO would block the read
         } else {
             entries[name] = ReadBytes(info.filePath()).toStdString();
         }
@@ -75,30 +80,26 @@ std::map<std::string, std::string> Snapshot(const QString& root) {
     return entries;
 }
 
-enum class TAccess { Read, Write };
-
-// Takes `access` to a file or folder away for the guard's lifetime. Permissions bind nobody
-// with administrator rights, but the immutable flag stops even their writes; the flag is
-// cleared again when the guard goes, so the temporary folder can be removed.
-class TAccessBlock {
+// Takes the right to write a file or folder away for the guard's lifetime. Permissions bind
+// nobody with administrator rights, but the immutable flag stops even their writes; the flag
+// is cleared again when the guard goes, so the temporary folder can be removed.
+class TWriteBlock {
 public:
-    TAccessBlock(const QString& path, QFileDevice::Permissions restricted, TAccess access)
-        : m_path(path), m_permissions(QFile::permissions(path)), m_access(access) {
+    TWriteBlock(const QString& path, QFileDevice::Permissions restricted)
+        : m_path(path), m_permissions(QFile::permissions(path)) {
         QFile::setPermissions(m_path, restricted);
         if (Holds()) {
             m_blocked = true;
             return;
         }
         QFile::setPermissions(m_path, m_permissions);
-        if (m_access == TAccess::Write) {
-            m_immutable =
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-            m_blocked = m_immutable && Holds();
-        }
+        m_immutable =
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+        m_blocked = m_immutable && Holds();
     }
-    ~TAccessBlock() { Lift(); }
-    TAccessBlock(const TAccessBlock&) = delete;
-    TAccessBlock& operator=(const TAccessBlock&) = delete;
+    ~TWriteBlock() { Lift(); }
+    TWriteBlock(const TWriteBlock&) = delete;
+    TWriteBlock& operator=(const TWriteBlock&) = delete;
 
     bool Blocked() const { return m_blocked; }
 
@@ -112,10 +113,6 @@ public:
 
 private:
     bool Holds() const {
-        if (m_access == TAccess::Read) {
-            QFile probe(m_path);
-            return !probe.open(QIODevice::ReadOnly);
-        }
         if (QFileInfo(m_path).isDir()) {
             QFile probe(m_path + QStringLiteral("/probe"));
             const bool created = probe.open(QIODevice::NewOnly);
@@ -130,7 +127,6 @@ private:
 
     QString m_path;
     QFileDevice::Permissions m_permissions;
-    TAccess m_access;
     bool m_immutable = false;
     bool m_blocked = false;
 };
@@ -145,10 +141,11 @@ protected:
 
     bool load(QByteArrayView file, std::string_view decimalSeparator, TDebts& debts) {
         WriteBytes(path(), file);
-        return LoadValuesFile(path(), decimalSeparator, debts);
+        return LoadValuesFile(m_files, path(), decimalSeparator, debts).HasRunBefore;
     }
 
     QTemporaryDir m_dir;
+    TPosixFileSystem m_files;
 };
 
 TEST_F(TValuesFileTest, FirstRunWithoutFileGivesDefaults) {
@@ -168,7 +165,7 @@ TEST_F(TValuesFileTest, FirstRunWithoutFileGivesDefaults) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TDebts debts = FilledRows();
-        EXPECT_FALSE(LoadValuesFile(c.Path, ".", debts));
+        EXPECT_FALSE(LoadValuesFile(m_files, c.Path, ".", debts).HasRunBefore);
         for (const TDebtRow& row : debts) {
             EXPECT_EQ(row.Description, "");
             EXPECT_EQ(row.Balance, 0.0);
@@ -179,14 +176,55 @@ TEST_F(TValuesFileTest, FirstRunWithoutFileGivesDefaults) {
 
 TEST_F(TValuesFileTest, UnreadableFileGivesDefaults) {
     WriteBytes(path(), "[LastValues]\r\nBalance1=5\r\n[GeneralValues]\r\nRun=1\r\n");
-    const TAccessBlock block(path(), QFileDevice::WriteOwner, TAccess::Read);
-    if (!block.Blocked()) {
-        GTEST_SKIP() << "this user reads files whatever their permissions say";
-    }
+    TFaultySystemCalls calls;
+    calls.FailAt = 0; // the open of the file
+    calls.Error = EACCES;
+    TPosixFileSystem files(calls);
     TDebts debts = FilledRows();
-    EXPECT_FALSE(LoadValuesFile(path(), ".", debts));
+    const TLoadedValues loaded = LoadValuesFile(files, path(), ".", debts);
+    EXPECT_FALSE(loaded.HasRunBefore);
+    EXPECT_EQ(loaded.File, TFileReadStatus::Unreadable);
     EXPECT_EQ(debts[0].Balance, 0.0);
     EXPECT_EQ(debts[9].Description, "");
+}
+
+TEST_F(TValuesFileTest, OversizedFileGivesDefaultsAndIsNeverWritten) {
+    WriteBytes(path(), "[LastValues]\r\nBalance1=5\r\n[GeneralValues]\r\nRun=1\r\n");
+    // Sparse: the size is there, the disk blocks are not.
+    ASSERT_TRUE(QFile::resize(path(), static_cast<qint64>(MaxValuesFileSize) + 1));
+    TDebts debts = FilledRows();
+    const TLoadedValues loaded = LoadValuesFile(m_files, path(), ".", debts);
+    EXPECT_EQ(loaded.File, TFileReadStatus::TooLarge);
+    EXPECT_FALSE(loaded.HasRunBefore);
+    EXPECT_EQ(debts[0].Balance, 0.0);
+    EXPECT_THROW(SaveValuesFile(m_files, path(), ".", TwoDebts(), true), EFileWriteError);
+    EXPECT_EQ(QFileInfo(path()).size(), static_cast<qint64>(MaxValuesFileSize) + 1);
+    EXPECT_TRUE(ReadBytes(path()).startsWith("[LastValues]\r\nBalance1=5\r\n"));
+}
+
+TEST_F(TValuesFileTest, FileAtTheLimitIsRead) {
+    QByteArray file = "[LastValues]\r\nBalance1=5\r\n[GeneralValues]\r\nRun=1\r\n";
+    file += QByteArray(static_cast<qsizetype>(MaxValuesFileSize) - file.size(), ';');
+    TDebts debts;
+    EXPECT_TRUE(load(file, ".", debts));
+    EXPECT_EQ(debts[0].Balance, 5.0);
+}
+
+TEST_F(TValuesFileTest, LinkAtTheNameIsNeitherReadNorFollowed) {
+    constexpr QByteArrayView Elsewhere = "[LastValues]\r\nDescription1=Not mine\r\n";
+    WriteBytes(path(QStringLiteral("elsewhere.ini")), Elsewhere);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere.ini")), path()));
+    TDebts debts;
+    const TLoadedValues loaded = LoadValuesFile(m_files, path(), ".", debts);
+    EXPECT_EQ(loaded.File, TFileReadStatus::Missing);
+    EXPECT_EQ(debts[0].Description, "");
+
+    SaveValuesFile(m_files, path(), ".", TwoDebts(), true);
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("elsewhere.ini"))), Elsewhere.toByteArray());
+    TDebts read;
+    EXPECT_TRUE(LoadValuesFile(m_files, path(), ".", read).HasRunBefore);
+    EXPECT_EQ(read[0].Description, "Credit card");
 }
 
 TEST_F(TValuesFileTest, ReadsEveryRowAndClearsMissingKeys) {
@@ -322,10 +360,10 @@ TEST_P(TDescriptionTest, RoundTrips) {
     const TDescriptionCase& c = GetParam();
     TDebts written = TwoDebts();
     written[4].Description = c.Written;
-    SaveValuesFile(path(), ".", written, true);
+    SaveValuesFile(m_files, path(), ".", written, true);
 
     TDebts read;
-    EXPECT_TRUE(LoadValuesFile(path(), ".", read));
+    EXPECT_TRUE(LoadValuesFile(m_files, path(), ".", read).HasRunBefore);
     EXPECT_EQ(read[4].Description, c.ReadBack);
     EXPECT_EQ(read[0].Description, "Credit card");
     EXPECT_EQ(read[1].Balance, 12000.5);
@@ -338,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TDescriptionTest, testing::ValuesIn(DescriptionC
 TEST_F(TValuesFileTest, WritesUtf8OnUtf8System) {
     TDebts debts;
     debts[0].Description = "Überziehung €";
-    SaveValuesFile(path(), ".", debts, false);
+    SaveValuesFile(m_files, path(), ".", debts, false);
     EXPECT_TRUE(ReadBytes(path()).contains("\r\nDescription1=\xC3\x9C"
                                            "berziehung \xE2\x82\xAC\r\n"));
 }
@@ -366,11 +404,11 @@ TEST_F(TValuesFileTest, WritesNumbersAsTextItReadsBack) {
         SCOPED_TRACE(c.Name);
         TDebts debts;
         debts[2].Rate = c.Value;
-        SaveValuesFile(path(), c.DecimalSeparator, debts, false);
+        SaveValuesFile(m_files, path(), c.DecimalSeparator, debts, false);
         const QByteArray line = "\r\nRate3=" + QByteArray(c.Text.data(), std::ssize(c.Text));
         EXPECT_TRUE(ReadBytes(path()).contains(line + "\r\n")) << ReadBytes(path()).toStdString();
         TDebts read;
-        EXPECT_FALSE(LoadValuesFile(path(), c.DecimalSeparator, read));
+        EXPECT_FALSE(LoadValuesFile(m_files, path(), c.DecimalSeparator, read).HasRunBefore);
         EXPECT_EQ(read[2].Rate, c.ReadBack);
     }
 }
@@ -382,11 +420,11 @@ TEST_F(TValuesFileTest, CommaFileReadUnderEachSeparator) {
         double Balance;
     };
     constexpr TCase cases[] = {{"Point", ".", 0}, {"Comma", ",", 12000.5}};
-    SaveValuesFile(path(), ",", TwoDebts(), true);
+    SaveValuesFile(m_files, path(), ",", TwoDebts(), true);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TDebts read;
-        EXPECT_TRUE(LoadValuesFile(path(), c.DecimalSeparator, read));
+        EXPECT_TRUE(LoadValuesFile(m_files, path(), c.DecimalSeparator, read).HasRunBefore);
         EXPECT_EQ(read[1].Balance, c.Balance);
         EXPECT_EQ(read[0].Balance, 2500.0) << "integers read under any separator";
     }
@@ -441,7 +479,7 @@ TEST_P(TFixtureFileTest, WritesExpectedBytes) {
     if (QFileInfo::exists(before)) {
         WriteBytes(path(), ReadBytes(before));
     }
-    SaveValuesFile(path(), ".", MakeRows(c.Rows), c.HasRunBefore);
+    SaveValuesFile(m_files, path(), ".", MakeRows(c.Rows), c.HasRunBefore);
     EXPECT_EQ(ReadBytes(path()).toStdString(),
               ReadBytes(folder + QStringLiteral("/expected.ini")).toStdString());
 }
@@ -453,8 +491,7 @@ enum class TBlocker {
     MissingFolder,
     ParentIsFile,
     PathIsFolder,
-    PathIsLink,
-    DanglingLink,
+    PathIsFifo,
     ReadOnlyFile,
     ReadOnlyFolder,
     UnreadableFile
@@ -471,15 +508,19 @@ void PrintTo(const TFailureCase& c, std::ostream* os) {
 
 constexpr TFailureCase FailureCases[] = {
     {"MissingFolder", TBlocker::MissingFolder},   {"ParentIsFile", TBlocker::ParentIsFile},
-    {"PathIsFolder", TBlocker::PathIsFolder},     {"PathIsLink", TBlocker::PathIsLink},
-    {"DanglingLink", TBlocker::DanglingLink},     {"ReadOnlyFile", TBlocker::ReadOnlyFile},
-    {"ReadOnlyFolder", TBlocker::ReadOnlyFolder}, {"UnreadableFile", TBlocker::UnreadableFile},
+    {"PathIsFolder", TBlocker::PathIsFolder},     {"PathIsFifo", TBlocker::PathIsFifo},
+    {"ReadOnlyFile", TBlocker::ReadOnlyFile},     {"ReadOnlyFolder", TBlocker::ReadOnlyFolder},
+    {"UnreadableFile", TBlocker::UnreadableFile},
 };
 
 constexpr QByteArrayView OldFile = "; by hand\r\n[LastValues]\r\nDescription1=Old\r\nBalance1=1\r\n"
                                    "[Other]\r\nx=1\r\n";
 
-class TFailedSaveTest : public TValuesFileTest, public testing::WithParamInterface<TFailureCase> {};
+class TFailedSaveTest : public TValuesFileTest, public testing::WithParamInterface<TFailureCase> {
+protected:
+    TFaultySystemCalls m_calls;
+    TPosixFileSystem m_faultyFiles{m_calls};
+};
 
 TEST_P(TFailedSaveTest, ThrowsAndKeepsOldFile) {
     const QString folder = path(QStringLiteral("Free Velmora"));
@@ -488,7 +529,7 @@ TEST_P(TFailedSaveTest, ThrowsAndKeepsOldFile) {
     struct TBlockRequest {
         QString Path;
         QFileDevice::Permissions Permissions;
-        TAccess Access;
+        int RefusedOpenAt; // which openat the system refuses when the block holds
     };
     std::optional<TBlockRequest> request;
     switch (GetParam().Blocker) {
@@ -503,37 +544,37 @@ TEST_P(TFailedSaveTest, ThrowsAndKeepsOldFile) {
         ASSERT_TRUE(QDir().mkpath(target));
         WriteBytes(target + QStringLiteral("/inside.ini"), OldFile);
         break;
-    case TBlocker::PathIsLink:
-        WriteBytes(path(QStringLiteral("elsewhere.ini")), OldFile);
-        ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere.ini")), target));
-        break;
-    case TBlocker::DanglingLink:
-        ASSERT_TRUE(QFile::link(path(QStringLiteral("never.ini")), target));
+    case TBlocker::PathIsFifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0666), 0);
         break;
     case TBlocker::ReadOnlyFile:
         WriteBytes(target, OldFile);
-        request = {target, QFileDevice::ReadOwner, TAccess::Write};
+        request = {target, QFileDevice::ReadOwner, 1}; // the check that the file may be written
         break;
     case TBlocker::ReadOnlyFolder:
         WriteBytes(target, OldFile);
-        request = {folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner, TAccess::Write};
+        request = {folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner, 2}; // the new file
         break;
     case TBlocker::UnreadableFile:
         WriteBytes(target, OldFile);
-        request = {target, QFileDevice::WriteOwner, TAccess::Read};
+        m_calls.FailAt = 0; // the open of the file
+        m_calls.Error = EACCES;
         break;
     }
     const std::map<std::string, std::string> before = Snapshot(m_dir.path());
-    std::optional<TAccessBlock> block;
+    std::optional<TWriteBlock> block;
     if (request) {
-        block.emplace(request->Path, request->Permissions, request->Access);
+        block.emplace(request->Path, request->Permissions);
         if (!block->Blocked()) {
-            GTEST_SKIP() << "nothing available here takes this access away from this user";
+            // This user writes whatever the permissions say: the system's refusal is injected.
+            block.reset();
+            m_calls.FailOpenAt = request->RefusedOpenAt;
+            m_calls.Error = EACCES;
         }
     }
 
     try {
-        SaveValuesFile(target, ".", TwoDebts(), true);
+        SaveValuesFile(m_faultyFiles, target, ".", TwoDebts(), true);
         ADD_FAILURE() << "the save did not fail";
     } catch (const EFileWriteError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + target.toStdString());
@@ -547,6 +588,125 @@ TEST_P(TFailedSaveTest, ThrowsAndKeepsOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(Blockers, TFailedSaveTest, testing::ValuesIn(FailureCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A whole file as the program writes it, with `description` as the bytes of row 1's
+// description and `balance` as those of its balance.
+QByteArray FullFile(QByteArrayView description, QByteArrayView balance = "0") {
+    QByteArray file = "[LastValues]\r\n";
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        file += "Description" + number + "=" + (n == 1 ? description.toByteArray() : "") + "\r\n";
+        file += "Balance" + number + "=" + (n == 1 ? balance.toByteArray() : "0") + "\r\n";
+        file += "Rate" + number + "=0\r\n";
+    }
+    return file + "[GeneralValues]\r\nRun=1\r\n";
+}
+
+struct TRoundTripCase {
+    std::string_view Name;
+    std::string_view Description; // bytes in the file
+    std::string_view Shown;       // the text the row gets, UTF-8
+};
+
+void PrintTo(const TRoundTripCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TRoundTripCase RoundTripCases[] = {
+    {"Ascii", "Credit card", "Credit card"},
+    {"Utf8", "Caf\xC3\xA9 \xE2\x82\xAC", "Café €"},
+    {"Windows1252", "Caf\xE9", "Café"},
+    {"Windows1252Symbols",
+     "\x80 50 \x96 \x93"
+     "card\x94",
+     "€ 50 – “card”"},
+    {"Windows1252UnassignedBytes", "\x81\x8D\x8F\x90\x9D",
+     "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+    {"MixedBytes", "\xC3\xA9\xE9", "Ã©é"},
+};
+
+class TRoundTripTest : public TValuesFileTest,
+                       public testing::WithParamInterface<TRoundTripCase> {};
+
+TEST_P(TRoundTripTest, UnchangedDescriptionKeepsItsBytes) {
+    const TRoundTripCase& c = GetParam();
+    const QByteArray file =
+        FullFile(QByteArrayView(c.Description.data(), std::ssize(c.Description)));
+    TDebts debts;
+    ASSERT_TRUE(load(file, ".", debts));
+    EXPECT_EQ(debts[0].Description, c.Shown);
+    SaveValuesFile(m_files, path(), ".", debts, true);
+    EXPECT_EQ(ReadBytes(path()).toStdString(), file.toStdString());
+}
+
+TEST_P(TRoundTripTest, EditedDescriptionIsWrittenAsUtf8) {
+    const TRoundTripCase& c = GetParam();
+    TDebts debts;
+    ASSERT_TRUE(load(FullFile(QByteArrayView(c.Description.data(), std::ssize(c.Description))), ".",
+                     debts));
+    debts[0].Description += " é";
+    SaveValuesFile(m_files, path(), ".", debts, true);
+    const std::string expected = std::string(c.Shown) + " \xC3\xA9";
+    EXPECT_EQ(ReadBytes(path()).toStdString(),
+              FullFile(QByteArrayView(expected.data(), std::ssize(expected))).toStdString());
+    TDebts read;
+    ASSERT_TRUE(LoadValuesFile(m_files, path(), ".", read).HasRunBefore);
+    EXPECT_EQ(read[0].Description, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, TRoundTripTest, testing::ValuesIn(RoundTripCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TParseRuleCase {
+    std::string_view Name;
+    std::string_view SectionLine;
+    std::string_view BalanceLine;
+};
+
+void PrintTo(const TParseRuleCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// Files of ten rows whose first lines are written in ways the platform reads as the program's
+// section and value; a save must change the value there and never add a second section.
+constexpr TParseRuleCase ParseRuleCases[] = {
+    {"CommentAfterSection", "[LastValues] ; note\r\n", "Balance1=5\r\n"},
+    {"SectionWithoutClose", "[LastValues\r\n", "Balance1=5\r\n"},
+    {"SectionWithBlanksWithoutClose", " [ LastValues \t\r\n", "Balance1=5\r\n"},
+    {"VerticalTabsAroundValue", "[LastValues]\r\n", "Balance1=\v5\v\r\n"},
+    {"VerticalTabsAroundName", "[\vLastValues\v]\r\n", "\vBalance1\v=5\r\n"},
+};
+
+class TParseRuleTest : public TValuesFileTest,
+                       public testing::WithParamInterface<TParseRuleCase> {};
+
+TEST_P(TParseRuleTest, ReadsAndWritesTheOneSection) {
+    const TParseRuleCase& c = GetParam();
+    const QByteArray full = FullFile("", "5");
+    const QByteArray rest = full.mid(full.indexOf("Balance1=5\r\n") + 12);
+    const QByteArray section(c.SectionLine.data(), std::ssize(c.SectionLine));
+    const QByteArray balance(c.BalanceLine.data(), std::ssize(c.BalanceLine));
+    TDebts debts;
+    ASSERT_TRUE(load(section + "Description1=\r\n" + balance + rest, ".", debts));
+    EXPECT_EQ(debts[0].Balance, 5.0);
+    debts[0].Balance = 6;
+    SaveValuesFile(m_files, path(), ".", debts, true);
+    const QByteArray balanceName = balance.left(balance.indexOf('=') + 1);
+    EXPECT_EQ(ReadBytes(path()).toStdString(),
+              (section + "Description1=\r\n" + balanceName + "6\r\n" + rest).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TParseRuleTest, testing::ValuesIn(ParseRuleCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TValuesFileTest, ReplacedLastLineGetsCarriageReturnLineFeed) {
+    QByteArray file = FullFile("x");
+    file.chop(2); // "Run=1" without its line end
+    TDebts debts;
+    ASSERT_TRUE(load(file, ".", debts));
+    SaveValuesFile(m_files, path(), ".", debts, true);
+    EXPECT_EQ(ReadBytes(path()).toStdString(), FullFile("x").toStdString());
+}
 
 } // namespace
 } // namespace velmora

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: MIT
+#include "TPosixFileSystem.h"
+
+#include "FileWriteError.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::string_view RandomAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t RandomLength = 12;
+constexpr int CreateAttempts = 16;
+// The file is shared by every user of the machine: the next user's save must be able to
+// replace it whatever the umask of the user who saved last.
+constexpr mode_t SharedFileMode = 0666;
+constexpr int ReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+struct TPathParts {
+    std::string Folder;
+    std::string Name;
+};
+
+TPathParts SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string RandomLetters() {
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, RandomAlphabet.size() - 1);
+    std::string letters;
+    for (std::size_t i = 0; i < RandomLength; ++i) {
+        letters.push_back(RandomAlphabet[pick(source)]);
+    }
+    return letters;
+}
+
+/// Thrown inside a replace; the caller turns it into the error that names the path.
+struct TStepFailed {};
+
+} // namespace
+
+bool TPosixFileSystem::IsTemporaryName(std::string_view name, std::string_view fileName) {
+    const std::size_t prefixLength = fileName.size() + 2;
+    if (name.size() != prefixLength + RandomLength + TemporarySuffix.size() ||
+        !name.starts_with('.') || name.substr(1, fileName.size()) != fileName ||
+        name[fileName.size() + 1] != '.' || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(prefixLength, RandomLength), [](char c) {
+        return RandomAlphabet.find(c) != std::string_view::npos;
+    });
+}
+
+TFileRead TPosixFileSystem::Read(const QString& path, std::size_t maxBytes) {
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty()) {
+        return {TFileReadStatus::Missing, {}};
+    }
+    // O_NOFOLLOW: a link planted at the name is not the file. O_NONBLOCK: a FIFO opens at once
+    // and is then refused as no regular file.
+    const int fd = m_calls.Open(encoded.constData(), ReadFlags);
+    if (fd < 0) {
+        const bool absent = errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
+        return {absent ? TFileReadStatus::Missing : TFileReadStatus::Unreadable, {}};
+    }
+    TFileRead result{TFileReadStatus::Unreadable, {}};
+    struct stat status {};
+    if (m_calls.Fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+        if (size > maxBytes) {
+            result.Status = TFileReadStatus::TooLarge;
+        } else {
+            // One byte more than the file had, to see it grow past the limit while it is read.
+            std::string bytes(std::min(size, maxBytes) + 1, '\0');
+            std::size_t filled = 0;
+            for (;;) {
+                if (filled == bytes.size()) {
+                    if (filled > maxBytes) {
+                        result.Status = TFileReadStatus::TooLarge;
+                        break;
+                    }
+                    bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+                }
+                const ssize_t count =
+                    m_calls.Read(fd, bytes.data() + filled, bytes.size() - filled);
+                if (count < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (count < 0) {
+                    break;
+                }
+                if (count == 0) {
+                    bytes.resize(filled);
+                    result = {TFileReadStatus::Read, std::move(bytes)};
+                    break;
+                }
+                filled += static_cast<std::size_t>(count);
+                if (filled > maxBytes) {
+                    result.Status = TFileReadStatus::TooLarge;
+                    break;
+                }
+            }
+        }
+    }
+    // Nothing was written through this descriptor, so a failing close loses nothing.
+    m_calls.Close(fd);
+    return result;
+}
+
+void TPosixFileSystem::Replace(const QString& path, std::string_view bytes) {
+    const TPathParts parts = SplitPath(QFile::encodeName(path).toStdString());
+    if (parts.Name.empty() || parts.Name == "." || parts.Name == "..") {
+        throw EFileWriteError(path);
+    }
+    const int folder = m_calls.Open(parts.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        throw EFileWriteError(path);
+    }
+    try {
+        replaceIn(folder, parts.Name, bytes);
+    } catch (const TStepFailed&) {
+        m_calls.Close(folder);
+        throw EFileWriteError(path);
+    } catch (...) {
+        m_calls.Close(folder);
+        throw;
+    }
+    m_calls.Close(folder);
+}
+
+void TPosixFileSystem::replaceIn(int folder, const std::string& name, std::string_view bytes) {
+    removeStaleTemporaryFiles(folder, name);
+
+    // A link at the name is replaced, never followed. Anything else but a regular file stays,
+    // and so does a file this user may not write, though the folder would allow replacing it:
+    // the person or the administrator made it read-only.
+    struct stat present {};
+    if (m_calls.FstatAt(folder, name.c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISREG(present.st_mode)) {
+            const int writable = m_calls.OpenAt(
+                folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+            if (writable < 0) {
+                throw TStepFailed{};
+            }
+            m_calls.Close(writable);
+        } else if (!S_ISLNK(present.st_mode)) {
+            throw TStepFailed{};
+        }
+    } else if (errno != ENOENT) {
+        throw TStepFailed{};
+    }
+
+    std::string temporary;
+    int file = -1;
+    int lock = -1;
+    for (int attempt = 0; attempt < CreateAttempts && file < 0; ++attempt) {
+        temporary = "." + name + "." + RandomLetters() + std::string(TemporarySuffix);
+        file = m_calls.OpenAt(folder, temporary.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, SharedFileMode);
+        if (file < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            throw TStepFailed{};
+        }
+        // The lock lives on a second descriptor, so it outlasts the checked close of the
+        // first one until the file has its name.
+        lock = m_calls.Dup(file);
+        if (lock >= 0 && m_calls.Flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            break;
+        }
+        // Another copy's clean-up took the new file for a stale one and removes it.
+        const bool takenByCleanUp = lock >= 0 && errno == EWOULDBLOCK;
+        if (lock >= 0) {
+            m_calls.Close(lock);
+            lock = -1;
+        }
+        m_calls.Close(file);
+        file = -1;
+        if (!takenByCleanUp) {
+            m_calls.UnlinkAt(folder, temporary.c_str(), 0);
+            throw TStepFailed{};
+        }
+    }
+    if (file < 0) {
+        throw TStepFailed{};
+    }
+
+    bool done = m_calls.Fchmod(file, SharedFileMode) == 0;
+    while (done && !bytes.empty()) {
+        const ssize_t written = m_calls.Write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        // A write that makes no progress would loop for ever: the disk is full.
+        done = written > 0;
+        if (done) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    done = done && m_calls.Fsync(file) == 0;
+    if (done) {
+        done = m_calls.Close(file) == 0;
+        file = -1;
+    }
+    done = done && m_calls.RenameAt(folder, temporary.c_str(), folder, name.c_str()) == 0;
+    if (!done) {
+        if (file >= 0) {
+            m_calls.Close(file);
+        }
+        m_calls.UnlinkAt(folder, temporary.c_str(), 0);
+        m_calls.Close(lock);
+        throw TStepFailed{};
+    }
+    m_calls.Close(lock);
+    // The new name must reach the disk too, or a power loss could bring the old file back.
+    if (m_calls.Fsync(folder) != 0) {
+        throw TStepFailed{};
+    }
+}
+
+void TPosixFileSystem::removeStaleTemporaryFiles(int folder, const std::string& fileName) {
+    const int listing = m_calls.Dup(folder);
+    if (listing < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(listing);
+    if (entries == nullptr) {
+        m_calls.Close(listing);
+        return;
+    }
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (IsTemporaryName(entry->d_name, fileName)) {
+            candidates.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(entries);
+    // Best effort: a file that cannot be removed (another user's, in a folder with the sticky
+    // bit) stays, and the save goes on.
+    for (const std::string& name : candidates) {
+        removeIfStale(folder, name.c_str());
+    }
+}
+
+bool TPosixFileSystem::removeIfStale(int folder, const char* name) {
+    const int fd = m_calls.OpenAt(folder, name, ReadFlags, 0);
+    if (fd < 0) {
+        return false;
+    }
+    bool removed = false;
+    struct stat opened {};
+    struct stat named {};
+    if (m_calls.Fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        m_calls.Flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        m_calls.FstatAt(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        removed = m_calls.UnlinkAt(folder, name, 0) == 0;
+    }
+    m_calls.Close(fd);
+    return removed;
+}
+
+std::unique_ptr<TFileSystem> CreateSystemFileSystem() {
+    return std::make_unique<TPosixFileSystem>();
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "TFileSystem.h"
+#include "TSystemCalls.h"
+
+#include <string>
+
+namespace velmora {
+
+/// The values file's reads and replaces on a POSIX system, every call through `calls`.
+///
+/// A replace writes a temporary file named "." + the file's name + "." + random letters +
+/// ".tmp" beside it. While a replace runs it holds an exclusive lock on its temporary file, so
+/// a later replace removes only those temporary files whose writer has gone (killed, or the
+/// machine stopped): a running copy of the program, even another user's, keeps its own.
+class TPosixFileSystem : public TFileSystem {
+public:
+    explicit TPosixFileSystem(TSystemCalls& calls = TSystemCalls::System()) : m_calls(calls) {}
+
+    TFileRead Read(const QString& path, std::size_t maxBytes) override;
+    void Replace(const QString& path, std::string_view bytes) override;
+
+    /// Whether `name` is a temporary file name of a replace of the file `fileName`.
+    static bool IsTemporaryName(std::string_view name, std::string_view fileName);
+
+private:
+    void replaceIn(int folder, const std::string& name, std::string_view bytes);
+    void removeStaleTemporaryFiles(int folder, const std::string& fileName);
+    bool removeIfStale(int folder, const char* name);
+
+    TSystemCalls& m_calls;
+};
+
+} // namespace velmora

@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: MIT
+#include "TFaultySystemCalls.h"
+#include "storage/FileWriteError.h"
+#include "storage/TPosixFileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view OldBytes = "[LastValues]\r\nDescription1=Old\r\n";
+constexpr std::string_view NewBytes = "[LastValues]\r\nDescription1=New\r\nBalance1=5\r\n";
+constexpr std::size_t Limit = 64;
+
+std::string ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
+}
+
+void WriteAll(const QString& path, std::string_view bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes.data(), std::ssize(bytes)), std::ssize(bytes));
+}
+
+class TFileSystemTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString path(const QString& name = QStringLiteral("qelvin.ini")) const {
+        return m_dir.filePath(name);
+    }
+
+    /// Every name in the folder that a replace would take for one of its temporary files.
+    QStringList temporaryFiles() const {
+        QStringList found;
+        for (const QString& name :
+             QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            if (TPosixFileSystem::IsTemporaryName(name.toStdString(), "qelvin.ini")) {
+                found.push_back(name);
+            }
+        }
+        return found;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+enum class TPlanted {
+    Nothing,
+    RegularFile,
+    Fifo,
+    Socket,
+    Folder,
+    LinkToFile,
+    LinkToDevZero,
+    DanglingLink,
+    LongFile
+};
+
+struct TPlantedCase {
+    std::string_view Name;
+    TPlanted Planted;
+    TFileReadStatus Read;
+    bool Replaceable; // whether a replace may take the name
+};
+
+void PrintTo(const TPlantedCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TPlantedCase PlantedCases[] = {
+    {"Nothing", TPlanted::Nothing, TFileReadStatus::Missing, true},
+    {"RegularFile", TPlanted::RegularFile, TFileReadStatus::Read, true},
+    {"Fifo", TPlanted::Fifo, TFileReadStatus::Unreadable, false},
+    {"Socket", TPlanted::Socket, TFileReadStatus::Unreadable, false},
+    {"Folder", TPlanted::Folder, TFileReadStatus::Unreadable, false},
+    {"LinkToFile", TPlanted::LinkToFile, TFileReadStatus::Missing, true},
+    {"LinkToDevZero", TPlanted::LinkToDevZero, TFileReadStatus::Missing, true},
+    {"DanglingLink", TPlanted::DanglingLink, TFileReadStatus::Missing, true},
+    {"LongerThanLimit", TPlanted::LongFile, TFileReadStatus::TooLarge, true},
+};
+
+class TPlantedTest : public TFileSystemTest, public testing::WithParamInterface<TPlantedCase> {
+protected:
+    void SetUp() override {
+        TFileSystemTest::SetUp();
+        const QByteArray name = QFile::encodeName(path());
+        switch (GetParam().Planted) {
+        case TPlanted::Nothing:
+            break;
+        case TPlanted::RegularFile:
+            WriteAll(path(), OldBytes);
+            break;
+        case TPlanted::Fifo:
+            ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
+            break;
+        case TPlanted::Socket: {
+            m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof(address.sun_path));
+            std::copy(name.begin(), name.end(), address.sun_path);
+            ASSERT_EQ(
+                ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+            break;
+        }
+        case TPlanted::Folder:
+            ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("qelvin.ini")));
+            break;
+        case TPlanted::LinkToFile:
+            WriteAll(path(QStringLiteral("elsewhere")), OldBytes);
+            ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path()));
+            break;
+        case TPlanted::LinkToDevZero:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
+            break;
+        case TPlanted::DanglingLink:
+            ASSERT_TRUE(QFile::link(path(QStringLiteral("never")), path()));
+            break;
+        case TPlanted::LongFile:
+            WriteAll(path(), std::string(Limit + 1, 'x'));
+            break;
+        }
+    }
+
+    void TearDown() override {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+
+    int m_socket = -1;
+};
+
+TEST_P(TPlantedTest, ReadNeitherFollowsNorBlocks) {
+    TPosixFileSystem files;
+    const TFileRead read = files.Read(path(), Limit);
+    EXPECT_EQ(read.Status, GetParam().Read);
+    EXPECT_EQ(read.Bytes, read.Status == TFileReadStatus::Read ? OldBytes : "");
+}
+
+TEST_P(TPlantedTest, ReplaceTakesOnlyFilesAndLinks) {
+    TPosixFileSystem files;
+    const QFileInfo before(path());
+    if (GetParam().Replaceable) {
+        files.Replace(path(), NewBytes);
+        const QFileInfo after(path());
+        EXPECT_TRUE(after.isFile() && !after.isSymLink());
+        EXPECT_EQ(ReadAll(path()), NewBytes);
+    } else {
+        EXPECT_THROW(files.Replace(path(), NewBytes), EFileWriteError);
+        const QFileInfo after(path());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_TRUE(after.exists());
+    }
+    if (GetParam().Planted == TPlanted::LinkToFile) {
+        EXPECT_EQ(ReadAll(path(QStringLiteral("elsewhere"))), OldBytes) << "the link was followed";
+    }
+    EXPECT_TRUE(temporaryFiles().isEmpty()) << temporaryFiles().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheName, TPlantedTest, testing::ValuesIn(PlantedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TFileSystemTest, ReadsUpToTheLimitExactly) {
+    TPosixFileSystem files;
+    WriteAll(path(), std::string(Limit, 'y'));
+    const TFileRead read = files.Read(path(), Limit);
+    EXPECT_EQ(read.Status, TFileReadStatus::Read);
+    EXPECT_EQ(read.Bytes, std::string(Limit, 'y'));
+    EXPECT_EQ(files.Read(path(), Limit - 1).Status, TFileReadStatus::TooLarge);
+}
+
+TEST_F(TFileSystemTest, ReadStopsAtTheLimitWhenTheFileKeepsGrowing) {
+    // A file that grows while it is read: the size taken before the read says it fits, the
+    // read finds more. Simulated by calls that report a smaller size than the file has.
+    class TShrinkingSize : public TSystemCalls {
+    public:
+        int Fstat(int fd, struct stat* status) override {
+            const int result = TSystemCalls::Fstat(fd, status);
+            status->st_size = 1;
+            return result;
+        }
+    } calls;
+    WriteAll(path(), std::string(Limit + 10, 'z'));
+    TPosixFileSystem files(calls);
+    EXPECT_EQ(files.Read(path(), Limit).Status, TFileReadStatus::TooLarge);
+}
+
+TEST_F(TFileSystemTest, UnreadableFileIsUnreadableForAnyUser) {
+    WriteAll(path(), OldBytes);
+    TFaultySystemCalls calls;
+    calls.FailAt = 0;
+    calls.Error = EACCES;
+    TPosixFileSystem files(calls);
+    EXPECT_EQ(files.Read(path(), Limit).Status, TFileReadStatus::Unreadable);
+    ASSERT_FALSE(calls.Calls.empty());
+    EXPECT_EQ(calls.Calls.front().Name, "Open");
+}
+
+TEST_F(TFileSystemTest, FailingReadIsUnreadable) {
+    WriteAll(path(), OldBytes);
+    TFaultySystemCalls probe;
+    TPosixFileSystem(probe).Read(path(), Limit);
+    for (std::size_t i = 0; i < probe.Calls.size(); ++i) {
+        if (probe.Calls[i].Name != "Fstat" && probe.Calls[i].Name != "Read") {
+            continue;
+        }
+        SCOPED_TRACE(probe.Calls[i].Name);
+        TFaultySystemCalls calls;
+        calls.FailAt = i;
+        EXPECT_EQ(TPosixFileSystem(calls).Read(path(), Limit).Status, TFileReadStatus::Unreadable);
+    }
+}
+
+TEST_F(TFileSystemTest, NewFileIsSharedWhateverTheUmask) {
+    const mode_t previous = ::umask(077);
+    TPosixFileSystem files;
+    files.Replace(path(), OldBytes);
+    files.Replace(path(), NewBytes);
+    ::umask(previous);
+    EXPECT_EQ(QFileInfo(path()).permissions() & 0x0FFF, QFileDevice::Permissions(0x0666))
+        << "read and write for owner, group and others";
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666U);
+}
+
+TEST_F(TFileSystemTest, ShortWritesStillWriteEverything) {
+    const std::string bytes(5000, 'w');
+    TFaultySystemCalls calls;
+    calls.WriteLimit = 7;
+    TPosixFileSystem(calls).Replace(path(), bytes);
+    EXPECT_EQ(ReadAll(path()), bytes);
+}
+
+TEST_F(TFileSystemTest, WriteWithoutProgressFails) {
+    WriteAll(path(), OldBytes);
+    TFaultySystemCalls calls;
+    calls.WritesMakeNoProgress = true;
+    EXPECT_THROW(TPosixFileSystem(calls).Replace(path(), NewBytes), EFileWriteError);
+    EXPECT_EQ(ReadAll(path()), OldBytes);
+    EXPECT_TRUE(temporaryFiles().isEmpty());
+}
+
+TEST_F(TFileSystemTest, RemovesOnlyStaleTemporaryFilesOfItsOwnNames) {
+    const QString stale = QStringLiteral(".qelvin.ini.abcdefghij12.tmp");
+    const QString busy = QStringLiteral(".qelvin.ini.busybusybusy.tmp");
+    const QString folderLike = QStringLiteral(".qelvin.ini.folderfolder.tmp");
+    const QString linkLike = QStringLiteral(".qelvin.ini.linklinklink.tmp");
+    const QStringList foreign = {QStringLiteral(".qelvin.ini.short.tmp"),
+                                 QStringLiteral(".other.ini.abcdefghij12.tmp"),
+                                 QStringLiteral("qelvin.ini.abcdefghij12.tmp"),
+                                 QStringLiteral(".qelvin.ini.ABCDEFGHIJ12.tmp")};
+    for (const QString& name : QStringList{stale, busy} + foreign) {
+        WriteAll(path(name), "x");
+    }
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(folderLike));
+    WriteAll(path(QStringLiteral("target")), "keep");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("target")), path(linkLike)));
+    // A replace still at work holds the lock on its temporary file.
+    const int held = ::open(QFile::encodeName(path(busy)).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    TPosixFileSystem().Replace(path(), NewBytes);
+    ::close(held);
+
+    EXPECT_FALSE(QFileInfo::exists(path(stale)));
+    EXPECT_TRUE(QFileInfo::exists(path(busy)));
+    EXPECT_TRUE(QFileInfo(path(folderLike)).isDir());
+    EXPECT_TRUE(QFileInfo(path(linkLike)).isSymLink());
+    EXPECT_EQ(ReadAll(path(QStringLiteral("target"))), "keep");
+    for (const QString& name : foreign) {
+        EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
+    }
+    EXPECT_EQ(ReadAll(path()), NewBytes);
+}
+
+// Each system call of a replace, made to fail in turn. The file is then the old one or the
+// new one, never anything between, and no temporary file stays. Every step that produces
+// the new file (create, mode, each write, flush, close, rename) and the flush of the folder
+// must report its failure; where the folder flush fails the new file is already complete.
+enum class TScenario { NoFile, OldFile, OldFileAndStaleTemporary, OldFileShortWrites };
+
+struct TScenarioCase {
+    std::string_view Name;
+    TScenario Scenario;
+};
+
+void PrintTo(const TScenarioCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TScenarioCase Scenarios[] = {
+    {"NoFile", TScenario::NoFile},
+    {"OldFile", TScenario::OldFile},
+    {"OldFileAndStaleTemporary", TScenario::OldFileAndStaleTemporary},
+    {"OldFileShortWrites", TScenario::OldFileShortWrites},
+};
+
+class TInjectedFailureTest : public TFileSystemTest,
+                             public testing::WithParamInterface<TScenarioCase> {
+protected:
+    void prepare() {
+        QFile::remove(path());
+        for (const QString& name : temporaryFiles()) {
+            QFile::remove(path(name));
+        }
+        if (GetParam().Scenario != TScenario::NoFile) {
+            WriteAll(path(), OldBytes);
+        }
+        if (GetParam().Scenario == TScenario::OldFileAndStaleTemporary) {
+            WriteAll(path(QStringLiteral(".qelvin.ini.killedkilled.tmp")), "half");
+        }
+    }
+
+    std::string oldContent() const {
+        return GetParam().Scenario == TScenario::NoFile ? std::string("<none>")
+                                                        : std::string(OldBytes);
+    }
+
+    void configure(TFaultySystemCalls& calls) const {
+        if (GetParam().Scenario == TScenario::OldFileShortWrites) {
+            calls.WriteLimit = 9;
+        }
+    }
+};
+
+TEST_P(TInjectedFailureTest, EveryCallFailingKeepsOldOrNewFile) {
+    prepare();
+    TFaultySystemCalls probe;
+    configure(probe);
+    const std::string bigger = std::string(NewBytes) + std::string(40, ';');
+    TPosixFileSystem(probe).Replace(path(), bigger);
+    ASSERT_EQ(ReadAll(path()), bigger);
+
+    const auto nameAt = [&](std::size_t i, std::size_t back) {
+        return i >= back ? probe.Calls[i - back].Name : std::string();
+    };
+    for (std::size_t i = 0; i < probe.Calls.size(); ++i) {
+        const std::string& name = probe.Calls[i].Name;
+        SCOPED_TRACE(std::to_string(i) + ": " + name);
+        prepare();
+        TFaultySystemCalls calls;
+        configure(calls);
+        calls.FailAt = i;
+        bool thrown = false;
+        try {
+            TPosixFileSystem(calls).Replace(path(), bigger);
+        } catch (const EFileWriteError& error) {
+            thrown = true;
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path().toStdString());
+        }
+        // Only a stale file whose removal failed may stay; this replace's own never does.
+        for (const QString& left : temporaryFiles()) {
+            EXPECT_EQ(left, QStringLiteral(".qelvin.ini.killedkilled.tmp"));
+        }
+        // The written file's close follows its flush; the folder's flush follows a close.
+        const bool ownClose = name == "Close" && nameAt(i, 1) == "Fsync" && nameAt(i, 2) == "Write";
+        const bool folderFlush = name == "Fsync" && nameAt(i, 1) == "Close";
+        if (name == "Write" || name == "Fchmod" || name == "RenameAt" || name == "Fsync" ||
+            ownClose) {
+            EXPECT_TRUE(thrown);
+        }
+        EXPECT_EQ(ReadAll(path()), thrown && !folderFlush ? oldContent() : bigger);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replace, TInjectedFailureTest, testing::ValuesIn(Scenarios),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TFileSystemTest, FailingCreateOfTheTemporaryFileKeepsOldFile) {
+    WriteAll(path(), OldBytes);
+    for (const int error : {ENOSPC, EDQUOT, EACCES, EROFS}) {
+        SCOPED_TRACE(error);
+        TFaultySystemCalls probe;
+        TPosixFileSystem(probe).Replace(path(), OldBytes);
+        std::size_t create = 0;
+        int openAts = 0;
+        for (std::size_t i = 0; i < probe.Calls.size(); ++i) {
+            if (probe.Calls[i].Name == "OpenAt") {
+                ++openAts;
+                create = i; // the last OpenAt of a replace over a file is the create
+            }
+        }
+        ASSERT_GE(openAts, 2);
+        TFaultySystemCalls calls;
+        calls.FailAt = create;
+        calls.Error = error;
+        EXPECT_THROW(TPosixFileSystem(calls).Replace(path(), NewBytes), EFileWriteError);
+        EXPECT_EQ(ReadAll(path()), OldBytes);
+        EXPECT_TRUE(temporaryFiles().isEmpty());
+    }
+}
+
+TEST(TPosixFileSystemNames, TemporaryNamePattern) {
+    EXPECT_TRUE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abcdefghij12.tmp", "qelvin.ini"));
+    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abcdefghij1.tmp", "qelvin.ini"));
+    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abcdefghij12.tmpx", "qelvin.ini"));
+    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abc/efghij12.tmp", "qelvin.ini"));
+    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName("qelvin.ini", "qelvin.ini"));
+}
+
+} // namespace
+} // namespace velmora
