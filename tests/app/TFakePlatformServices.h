@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 #include <vector>
 
 namespace velmora {
@@ -23,6 +24,9 @@ public:
 
     void ShowContext(const QString& helpFile, int contextNumber) override {
         Requests.push_back({TRequestKind::Context, helpFile, contextNumber});
+        if (ContextFails) {
+            throw std::runtime_error("the help viewer cannot be started");
+        }
     }
     void ShowContents(const QString& helpFile) override {
         Requests.push_back({TRequestKind::Contents, helpFile, 0});
@@ -38,6 +42,7 @@ public:
     }
 
     std::vector<TRequest> Requests;
+    bool ContextFails = false;
 };
 
 /// Folders of the test's choosing, fixed regional settings, and a record of beeps, opened

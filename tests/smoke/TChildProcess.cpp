@@ -128,6 +128,12 @@ std::optional<TChildExit> TChildProcess::poll() {
     return m_exit;
 }
 
+void TChildProcess::signal(int signal) {
+    if (!m_exit) {
+        kill(m_pid, signal);
+    }
+}
+
 TChildExit TChildProcess::terminate(std::chrono::milliseconds grace) {
     if (!poll()) {
         kill(-m_pid, SIGTERM);

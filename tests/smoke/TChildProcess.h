@@ -33,6 +33,9 @@ public:
     /// The exit, if the child has ended; never blocks.
     std::optional<TChildExit> poll();
 
+    /// Sends `signal` to the program alone, as a session manager would; never waits.
+    void signal(int signal);
+
     /// SIGTERM to the program's process group, then SIGKILL once `grace` has passed (and to
     /// anything the program left behind); returns the program's exit either way.
     TChildExit terminate(std::chrono::milliseconds grace);

@@ -4,7 +4,7 @@
 // one "key=value" a line:
 //   map_ms       launch to the window being mapped (visible) with that title
 //   paint_ms     launch to the first drawing into that window
-//   close_ms     launch to the close request (with --close)
+//   close_ms     launch to the close request (with --close or --terminate)
 //   exit_ms      launch to the program's end
 //   exit         the exit status, or "signal-N"
 //   maxrss_kib   the program's peak resident set
@@ -37,6 +37,8 @@ struct TOptions {
     milliseconds ExitTimeout{10000};
     milliseconds Settle{0};
     bool Close = false;
+    bool Terminate = false;
+    std::string BeforeClose;
     std::vector<std::string> Environment;
     std::vector<std::string> Program;
 };
@@ -46,6 +48,8 @@ constexpr const char* Usage =
     "                         [--exit-timeout-ms N] [--env NAME=VALUE]... -- PROGRAM [ARG]...\n"
     "  --title TEXT         exact title (_NET_WM_NAME or WM_NAME) of the window to wait for\n"
     "  --close              after the first paint (and --settle-ms) send WM_DELETE_WINDOW\n"
+    "  --terminate          as --close, but send SIGTERM to the program instead\n"
+    "  --before-close CMD   run CMD with /bin/sh before the close (e.g. to type keys)\n"
     "  --settle-ms N        keep watching for other windows this long before closing (0)\n"
     "  --timeout-ms N       how long the window may take to be mapped and painted (30000)\n"
     "  --exit-timeout-ms N  how long the program may take to end afterwards (10000)\n"
@@ -89,6 +93,10 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Title = value(arg);
         } else if (arg == "--close") {
             options.Close = true;
+        } else if (arg == "--terminate") {
+            options.Terminate = true;
+        } else if (arg == "--before-close") {
+            options.BeforeClose = value(arg);
         } else if (arg == "--settle-ms") {
             options.Settle = ParseMilliseconds(arg, value(arg));
         } else if (arg == "--timeout-ms") {
@@ -146,9 +154,16 @@ public:
         m_child.emplace(m_options.Program, m_options.Environment);
         const TTopLevelWindow window = waitForPaintedWindow();
         watchUntil(TClock::now() + m_options.Settle, "while the driver watched it settle");
-        if (m_options.Close) {
+        if (!m_options.BeforeClose.empty()) {
+            runBeforeClose();
+        }
+        if (m_options.Close || m_options.Terminate) {
             m_closeSent = TClock::now();
-            m_driver.sendDeleteWindow(window.Id);
+            if (m_options.Terminate) {
+                m_child->signal(SIGTERM);
+            } else {
+                m_driver.sendDeleteWindow(window.Id);
+            }
         }
         waitForExit();
         report(window);
@@ -161,6 +176,22 @@ public:
     }
 
 private:
+    void runBeforeClose() {
+        TChildProcess command({"/bin/sh", "-c", m_options.BeforeClose}, {});
+        for (;;) {
+            m_driver.pump(TClock::now() + milliseconds(10));
+            checkStopSignal();
+            checkStillRunning("while the command before the close ran");
+            if (const auto exit = command.poll()) {
+                if (exit->Signalled || exit->Code != 0) {
+                    throw TRunFailure("the command before the close failed (exit " +
+                                      DescribeExit(*exit) + ")");
+                }
+                return;
+            }
+        }
+    }
+
     void checkStopSignal() {
         if (StopSignal != 0) {
             throw TRunFailure("stopped by signal " + std::to_string(StopSignal));
@@ -214,7 +245,9 @@ private:
             }
             checkStopSignal();
             if (TClock::now() >= deadline) {
-                const std::string after = m_options.Close ? "of WM_DELETE_WINDOW" : "of its paint";
+                const std::string after = m_options.Terminate ? "of SIGTERM"
+                                          : m_options.Close   ? "of WM_DELETE_WINDOW"
+                                                              : "of its paint";
                 throw TRunFailure("the program did not end within " +
                                   std::to_string(m_options.ExitTimeout.count()) + " ms " + after);
             }
@@ -227,7 +260,7 @@ private:
         const auto shownWithTitle = std::max(*window.FirstMapped, *window.TitleSince);
         std::printf("map_ms=%.1f\n", MillisecondsBetween(m_launch, shownWithTitle));
         std::printf("paint_ms=%.1f\n", MillisecondsBetween(m_launch, *window.FirstPainted));
-        if (m_options.Close) {
+        if (m_options.Close || m_options.Terminate) {
             std::printf("close_ms=%.1f\n", MillisecondsBetween(m_launch, m_closeSent));
         }
         std::printf("exit_ms=%.1f\n", MillisecondsBetween(m_launch, m_exitSeen));

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The values file over the main window's life: what happens at start when the file cannot
+// be used, at the end of the session, and when the first-run help fails.
+#include "MainWindowFixture.h"
+#include "storage/FileWriteError.h"
+#include "storage/TPosixFileSystem.h"
+#include "storage/ValuesFile.h"
+
+#include <QFileInfo>
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+/// The system's files, counting the replaces; a replace can be made to fail as on a full disk.
+class TCountingFileSystem : public TFileSystem {
+public:
+    TFileRead Read(const QString& path, std::size_t maxBytes) override {
+        return m_files.Read(path, maxBytes);
+    }
+    void Replace(const QString& path, std::string_view bytes) override {
+        ++Replaces;
+        if (ReplaceFails) {
+            throw EFileWriteError(path);
+        }
+        m_files.Replace(path, bytes);
+    }
+
+    int Replaces = 0;
+    bool ReplaceFails = false;
+
+private:
+    TPosixFileSystem m_files;
+};
+
+class ValuesLifecycle : public MainWindow {
+protected:
+    std::unique_ptr<TfrmMain> startWithCounting() {
+        auto window = std::make_unique<TfrmMain>(m_services, m_files);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+
+    TCountingFileSystem m_files;
+};
+
+constexpr QByteArrayView SavedFile =
+    "[LastValues]\r\nDescription1=Kept\r\nBalance1=5\r\n[GeneralValues]\r\nRun=1\r\n";
+
+TEST_F(ValuesLifecycle, EndOfSessionSavesTheTypedRowsOnce) {
+    writeValuesFile(SavedFile.toByteArray());
+    const auto window = startWithCounting();
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    typeAndLeave(*window, QStringLiteral("edtBalance1"), QStringLiteral("750"));
+    window->EndSession();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(m_files.Replaces, 1);
+    EXPECT_TRUE(
+        readValuesFile().startsWith("[LastValues]\r\nDescription1=KeptRent\r\nBalance1=750\r\n"))
+        << readValuesFile().toStdString();
+    EXPECT_EQ(m_services.HelpService.count(TKind::Quit), 1);
+
+    // A second request, or a close after it, saves nothing more.
+    window->EndSession();
+    window->close();
+    EXPECT_EQ(m_files.Replaces, 1);
+    EXPECT_EQ(m_services.HelpService.count(TKind::Quit), 1);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ValuesLifecycle, FullDiskAtCloseKeepsTheFileAndSaysSoOnce) {
+    writeValuesFile(SavedFile.toByteArray());
+    m_files.ReplaceFails = true;
+    const auto window = startWithCounting();
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(m_boxes.size(), 1U);
+    EXPECT_TRUE(m_boxes[0].Text.startsWith(QStringLiteral("An unidentified error has occurred.")));
+    EXPECT_EQ(readValuesFile(), SavedFile.toByteArray());
+}
+
+enum class TUnusable { Fifo, Folder, TooLarge };
+
+struct TUnusableCase {
+    std::string_view Name;
+    TUnusable Kind;
+    std::string_view Reason; // a part of the message that tells why
+};
+
+void PrintTo(const TUnusableCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TUnusableCase UnusableCases[] = {
+    {"Fifo", TUnusable::Fifo, "It is not a file Velmora can read"},
+    {"Folder", TUnusable::Folder, "It is not a file Velmora can read"},
+    {"TooLarge", TUnusable::TooLarge, "It is larger than any values file Velmora writes"},
+};
+
+class UnusableValuesFile : public ValuesLifecycle,
+                           public testing::WithParamInterface<TUnusableCase> {};
+
+TEST_P(UnusableValuesFile, IsLeftAsItIsAndThePersonIsToldAtClose) {
+    const TUnusableCase& c = GetParam();
+    switch (c.Kind) {
+    case TUnusable::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+        break;
+    case TUnusable::Folder:
+        ASSERT_TRUE(QDir().mkpath(valuesPath()));
+        break;
+    case TUnusable::TooLarge:
+        writeValuesFile(SavedFile.toByteArray());
+        ASSERT_TRUE(QFile::resize(valuesPath(), static_cast<qint64>(MaxValuesFileSize) + 1));
+        break;
+    }
+    const QFileInfo before(valuesPath());
+    const auto window = startWithCounting();
+    EXPECT_EQ(window->debts()[0].Description, "");
+    EXPECT_TRUE(m_boxes.empty()) << "nothing to say until the rows would be lost";
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    window->close();
+
+    EXPECT_EQ(m_files.Replaces, 0);
+    ASSERT_EQ(m_boxes.size(), 1U);
+    EXPECT_EQ(m_boxes[0].Title, QStringLiteral("Velmora, 4.5.1"));
+    EXPECT_EQ(m_boxes[0].Icon, TMessageBox::Icon::Warning);
+    EXPECT_TRUE(m_boxes[0].Text.contains(valuesPath())) << m_boxes[0].Text.toStdString();
+    EXPECT_TRUE(m_boxes[0].Text.contains(QString::fromUtf8(c.Reason.data(), std::ssize(c.Reason))))
+        << m_boxes[0].Text.toStdString();
+    const QFileInfo after(valuesPath());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableValuesFile, testing::ValuesIn(UnusableCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ValuesLifecycle, FailingFirstRunHelpStillSetsTheFlag) {
+    m_services.HelpService.ContextFails = true;
+    {
+        const auto window = startWithCounting();
+        EXPECT_EQ(m_services.HelpService.count(TKind::Context), 1);
+        EXPECT_TRUE(window->hasRunBefore());
+        ASSERT_EQ(m_boxes.size(), 1U) << "the failure is still reported";
+        window->close();
+    }
+    EXPECT_TRUE(readValuesFile().contains("[GeneralValues]\r\nRun=1\r\n"));
+    m_services.HelpService.Requests.clear();
+    const auto window = startWithCounting();
+    EXPECT_EQ(m_services.HelpService.count(TKind::Context), 0);
+}
+
+} // namespace
+} // namespace velmora
