@@ -41,7 +41,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\v';
 }
 
 // What get must return for a value that set was given.
