@@ -9,6 +9,7 @@ QFont WindowFont(TFontRole role) {
     QFont font;
     switch (role) {
     case TFontRole::Window:
+    case TFontRole::ActiveTab:
         font.setFamilies(FontFamilies(TDesignFace::Arial));
         font.setPixelSize(12);
         break;

@@ -13,6 +13,7 @@ enum class TFontRole {
     ResultLabel, // MS Sans Serif, 12 pixels, bold
     WebPanel,    // Arial, 11 pixels, underlined
     Tooltip,     // Tahoma, 11 pixels
+    ActiveTab,   // the notebook's active tab caption: Arial, 12 pixels
 };
 
 QFont WindowFont(TFontRole role);

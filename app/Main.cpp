@@ -23,8 +23,10 @@
 #include "widgets/TApplicationHint.h"
 #include "widgets/THTMLHint.h"
 #include "widgets/TMessageBox.h"
-#include "widgets/TabfStatusBar.h"
+#include "widgets/TNotebookTabBar.h"
+#include "widgets/TOvcNotebook.h"
 #include "widgets/TOvcURL.h"
+#include "widgets/TabfStatusBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -121,7 +123,7 @@ void TfrmMain::buildClientArea() {
     UrlOnline->setURL(QStringLiteral("mailto:") + SuggestionsMailbox());
     UrlOnline->setVisible(false);
 
-    m_notebook = new QTabWidget(client);
+    m_notebook = new TOvcNotebook(client);
     m_notebook->setObjectName(QStringLiteral("nbkMain"));
     m_notebook->setGeometry(0, ToolbarHeight, ClientWidth,
                             ClientHeight - ToolbarHeight - StatusBarHeight);
@@ -134,7 +136,8 @@ void TfrmMain::buildClientArea() {
     m_notebook->addTab(m_page, QStringLiteral(" Weighted Velmora "));
     m_promotionPage = new TPromotionPage(m_services);
     m_notebook->addTab(m_promotionPage, PromotionTabCaption());
-    m_notebook->tabBar()->setTabTextColor(0, Qt::blue);
+    m_notebook->tabBar()->setAccessibleTabName(1, QStringLiteral("Promotion"));
+    m_notebook->notebookTabBar()->setActiveCaption(WindowFont(TFontRole::ActiveTab), Qt::blue);
 
     statusBar = CreateMainStatusBar(client);
     statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
@@ -149,7 +152,7 @@ void TfrmMain::buildClientArea() {
     }
 
     connect(m_page, &TDebtEntryPage::fieldExited, this,
-            [this] { Guarded(this, [this] { Calculate(m_page); }); });
+            [this] { GuardedFocusChange(this, [this] { Calculate(m_page); }); });
     connect(m_promotionPage, &TPromotionPage::screenShotClicked, this, [this](QObject* sender) {
         Guarded(sender, [this, sender] { imgScreenShotClick(sender); });
     });
@@ -316,12 +319,12 @@ void TfrmMain::btnResetClick(QObject* sender) {
 
 void TfrmMain::AppOnException(QObject* /*sender*/, const std::exception_ptr& error) {
     if (!IsErrorOfKind<EMathError>(error)) {
-        TMessageBox::Show(nullptr, QStringLiteral("Information"),
+        TMessageBox::Show(MessageBoxOwner(), QStringLiteral("Information"),
                           UnidentifiedErrorMessage(SupportMailbox()),
                           TMessageBox::Icon::Information);
         return;
     }
-    TMessageBox::Show(nullptr, QStringLiteral("Information"), MathErrorMessage(),
+    TMessageBox::Show(MessageBoxOwner(), QStringLiteral("Information"), MathErrorMessage(),
                       TMessageBox::Icon::Information);
     ClearAfterMathError();
 }
@@ -337,7 +340,7 @@ void TfrmMain::ClearAfterMathError() {
     }
     // During start-up, or with another page in front, the field cannot take the focus.
     if (isVisible() && m_notebook->currentWidget() == m_page) {
-        m_page->firstDescription()->setFocus(Qt::OtherFocusReason);
+        m_page->focusFirstDescription();
     }
 }
 

@@ -13,7 +13,6 @@
 #include <memory>
 
 class QFrame;
-class QTabWidget;
 
 namespace velmora {
 
@@ -22,6 +21,7 @@ class TCommandMenus;
 class TDebtEntryPage;
 class THTMLHint;
 class TabfStatusBar;
+class TOvcNotebook;
 class TOvcURL;
 class TPlatformServices;
 class TPromotionPage;
@@ -117,7 +117,7 @@ private:
     TDebtEntryPage* m_page = nullptr;
     QFrame* m_toolbarPanel = nullptr;
     TPromotionPage* m_promotionPage = nullptr;
-    QTabWidget* m_notebook = nullptr;
+    TOvcNotebook* m_notebook = nullptr;
     TLinkTable m_links;
     QString m_helpFile;
     bool m_activatedOnce = false;

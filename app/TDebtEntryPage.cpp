@@ -4,7 +4,9 @@
 #include "Fonts.h"
 #include "widgets/FocusExit.h"
 #include "widgets/TOvcNumericField.h"
+#include "widgets/TResultLabel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -59,6 +61,16 @@ constexpr TLabelDesign PageLabels[] = {
     {"Label3", {547, 85, 66, 13}, "Total Balance", true, false, false},
 };
 
+constexpr QRect PanelGeometry(7, 7, 491, 322);
+
+// The column right of the entry panel that holds the results, from `top` down to (not
+// including) `bottom`, with a few pixels kept free at either side.
+QRect ResultsColumn(int top, int bottom) {
+    constexpr int Left = PanelGeometry.right() + 5;
+    constexpr int Right = 648;
+    return {Left, top, Right - Left, bottom - top};
+}
+
 QLabel* MakeLabel(QWidget* parent, const TLabelDesign& design) {
     auto* label = new QLabel(QString::fromLatin1(design.Text), parent);
     label->setObjectName(QString::fromLatin1(design.Name));
@@ -90,7 +102,7 @@ TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
     auto* panel = new QFrame(this);
     m_panel = panel;
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(7, 7, 491, 322);
+    panel->setGeometry(PanelGeometry);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     for (const TLabelDesign& design : PanelHeadings) {
         MakeLabel(panel, design);
@@ -100,17 +112,22 @@ TDebtEntryPage::TDebtEntryPage(QWidget* parent) : QWidget(parent) {
 }
 
 void TDebtEntryPage::buildHeadingsAndResults() {
-    for (const TLabelDesign& design : PageLabels) {
-        MakeLabel(this, design);
-    }
+    QLabel* rateCaption = MakeLabel(this, PageLabels[0]);
+    QLabel* balanceCaption = MakeLabel(this, PageLabels[1]);
     const QFont resultFont = WindowFont(TFontRole::ResultLabel);
-    m_averageRate = MakeLabel(this, {"lblAverageRate", {541, 44, 78, 13}, "", true, false, true});
+    // A figure too wide for its label may take the column right of the entry panel, down to
+    // the next caption (the rate) or the panel's bottom (the balance).
+    m_averageRate = new TResultLabel(QRect(541, 44, 78, 13), ResultsColumn(44, balanceCaption->y()),
+                                     resultFont, this);
+    m_averageRate->setObjectName(QStringLiteral("lblAverageRate"));
     m_averageRate->setAccessibleName(QStringLiteral("Average interest rate"));
-    m_totalBalance = MakeLabel(this, {"lblBalance", {541, 103, 78, 13}, "", true, false, true});
+    m_totalBalance = new TResultLabel(
+        QRect(541, 103, 78, 13), ResultsColumn(103, PanelGeometry.bottom() + 1), resultFont, this);
+    m_totalBalance->setObjectName(QStringLiteral("lblBalance"));
     m_totalBalance->setAccessibleName(QStringLiteral("Total balance"));
-    for (QLabel* result : {m_averageRate, m_totalBalance}) {
-        result->setFont(resultFont);
-    }
+    // Each caption labels its figure for assistive technology.
+    rateCaption->setBuddy(m_averageRate);
+    balanceCaption->setBuddy(m_totalBalance);
 }
 
 void TDebtEntryPage::buildRows(QWidget* panel) {
@@ -157,6 +174,21 @@ bool TDebtEntryPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TDebtEntryPage::focusFirstDescription() {
+    QLineEdit* first = firstDescription();
+    QWidget* previous = window()->focusWidget();
+    const bool leavesUntold =
+        previous != nullptr && previous != first && isAncestorOf(previous) && !previous->hasFocus();
+    first->setFocus(Qt::OtherFocusReason);
+    // Right after a modal box the window waits to be activated again, and the toolkit moves
+    // its focus without telling the field that loses it. That field is told here, as it
+    // would have been in an active window, so its exit event runs.
+    if (leavesUntold) {
+        QFocusEvent leave(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(previous, &leave);
+    }
+}
+
 void TDebtEntryPage::setRegionalSettings(const TRegionalSettings& settings) {
     for (std::size_t row = 0; row < DebtCount; ++row) {
         m_balances[row]->setRegionalSettings(settings);
@@ -201,8 +233,8 @@ void TDebtEntryPage::clearRows() {
 }
 
 void TDebtEntryPage::setResultTexts(const QString& averageRate, const QString& totalBalance) {
-    m_averageRate->setText(averageRate);
-    m_totalBalance->setText(totalBalance);
+    m_averageRate->showResult(averageRate);
+    m_totalBalance->showResult(totalBalance);
 }
 
 } // namespace velmora

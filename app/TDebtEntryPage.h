@@ -8,12 +8,12 @@
 #include <array>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 
 namespace velmora {
 
 class TOvcNumericField;
+class TResultLabel;
 struct TNumericColumn;
 
 /// The debt entry page: ten rows of description, balance and rate fields, the column
@@ -47,6 +47,10 @@ public:
     /// The raised panel `Panel1` that holds the headings and the thirty fields.
     QWidget* entryPanel() const { return m_panel; }
 
+    /// Moves the focus to the first description. The entry field it comes from is left as
+    /// by any focus move, also while the window is not active yet.
+    void focusFirstDescription();
+
 Q_SIGNALS:
     /// The focus left one of the thirty entry fields for another control of the window.
     void fieldExited();
@@ -64,8 +68,8 @@ private:
     std::array<QLineEdit*, DebtCount> m_descriptions{};
     std::array<TOvcNumericField*, DebtCount> m_balances{};
     std::array<TOvcNumericField*, DebtCount> m_rates{};
-    QLabel* m_averageRate = nullptr;
-    QLabel* m_totalBalance = nullptr;
+    TResultLabel* m_averageRate = nullptr;
+    TResultLabel* m_totalBalance = nullptr;
 };
 
 } // namespace velmora

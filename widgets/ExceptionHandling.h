@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QObject;
+class QWidget;
 
 namespace velmora {
 
@@ -28,6 +29,16 @@ void SetApplicationExceptionHandler(TExceptionHandler handler);
 /// EAbort is dropped. Never throws: an error inside the handler itself is shown in the
 /// standard error box instead of escaping into the event loop.
 void HandleApplicationException(QObject* sender, const std::exception_ptr& error) noexcept;
+
+/// Hands an escaped exception to HandleApplicationException once control is back in the
+/// event loop. Used where a modal box must not open in the middle of what is under way (a
+/// focus change that has taken the focus from one control and not yet given it to the next).
+/// The report is dropped if `sender` is destroyed before it runs.
+void PostApplicationException(QObject* sender, const std::exception_ptr& error) noexcept;
+
+/// The window a message box is shown over: the active modal dialog if there is one, else the
+/// main window once it is on screen; none before that, so the box is centred on the screen.
+QWidget* MessageBoxOwner();
 
 /// The standard error box: error icon, the application's name as its title, the error's
 /// own message, one OK button.
@@ -51,6 +62,17 @@ template <typename Body> void Guarded(QObject* sender, Body&& body) noexcept {
         std::forward<Body>(body)();
     } catch (...) {
         HandleApplicationException(sender, std::current_exception());
+    }
+}
+
+/// Runs the body of a handler that reacts to a focus change, such as a field's exit event.
+/// Whatever escapes is reported after the focus has settled in the control that is receiving
+/// it, never from inside the change.
+template <typename Body> void GuardedFocusChange(QObject* sender, Body&& body) noexcept {
+    try {
+        std::forward<Body>(body)();
+    } catch (...) {
+        PostApplicationException(sender, std::current_exception());
     }
 }
 

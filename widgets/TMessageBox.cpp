@@ -2,6 +2,7 @@
 #include "TMessageBox.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace velmora {
 
@@ -32,9 +33,15 @@ void TMessageBox::Show(QWidget* parent, const QString& title, const QString& tex
         hook(TMessageBoxRecord{title, icon, text});
         return;
     }
+    const QPointer<QWidget> owner(parent);
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The window the box was shown over takes the activation back, so the focus set after
+    // the box lands in it rather than in no window at all.
+    if (owner && owner->isVisible()) {
+        owner->window()->activateWindow();
+    }
 }
 
 void TMessageBox::SetTestHook(std::function<void(const TMessageBoxRecord&)> hook) {

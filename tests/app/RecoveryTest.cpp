@@ -81,6 +81,9 @@ TEST_F(Recovery, MathErrorWhileTypingClearsTheTableAndRecalculatesOnTheFocusMove
     child<TOvcNumericField>(*window, QStringLiteral("edtBalance2"))->setValue(1e308);
     child<TOvcNumericField>(*window, QStringLiteral("edtBalance3"))->setValue(1e308);
     typeAndLeave(*window, QStringLiteral("edtDescription2"), QStringLiteral("x"));
+    // The report waits for the event loop, after the focus has arrived in row 3.
+    EXPECT_TRUE(m_boxes.empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_boxes.empty(); }, 5000));
 
     ASSERT_EQ(m_boxes.size(), 1U);
     EXPECT_TRUE(m_boxes[0].Text.startsWith(QStringLiteral("Valid results")));
