@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
-#include <optional>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -33,6 +33,11 @@ const TExitErrorCase ExitErrorCases[] = {
     {"TabIntoTheNextRowRecalculatesOnTheRecoveryFocusMove", "edtRate1", "edtDescription2", 2,
      "0.000%", "$0.00"},
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const TExitErrorCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 // What could be seen while the box was open.
 struct TOpenBox {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct TFitCase {
     bool Total; // otherwise the average rate
     TFit Expected;
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const TFitCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 const std::vector<TFitCase>& FitCases() {
     static const std::vector<TFitCase> cases = {
