@@ -74,6 +74,14 @@ protected:
     }
 
     QByteArray m_original;
+    /// Every object the damaged file still gives is the original object, byte for byte.
+    void ExpectOnlyOriginalContent(const TChmFile& chm) {
+        std::map<QString, QByteArray> read;
+        ReadEverything(chm, &read);
+        for (const auto& [path, data] : read)
+            EXPECT_EQ(data, m_objects[path]) << path.toStdString();
+    }
+
     std::map<QString, QByteArray> m_objects;
     qsizetype m_directory = 0;
     qsizetype m_listing = 0;
@@ -149,12 +157,8 @@ TEST_F(DamagedChmTest, BrokenStorageStructuresNeverGiveWrongContent) {
         ASSERT_NE(damaged, m_original);
         const std::unique_ptr<TChmFile> chm = Open(damaged);
         EXPECT_EQ(chm == nullptr, row.Refused);
-        if (!chm)
-            continue;
-        std::map<QString, QByteArray> read;
-        ReadEverything(*chm, &read);
-        for (const auto& [path, data] : read)
-            EXPECT_EQ(data, m_objects[path]) << path.toStdString();
+        if (chm)
+            ExpectOnlyOriginalContent(*chm);
     }
 }
 
@@ -163,12 +167,8 @@ TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
     for (qsizetype length = 0; length < m_original.size(); length += 3) {
         SCOPED_TRACE(length);
         const std::unique_ptr<TChmFile> chm = Open(m_original.left(length));
-        if (!chm)
-            continue;
-        std::map<QString, QByteArray> read;
-        ReadEverything(*chm, &read);
-        for (const auto& [path, data] : read)
-            EXPECT_EQ(data, m_objects[path]) << path.toStdString();
+        if (chm)
+            ExpectOnlyOriginalContent(*chm);
     }
 }
 
