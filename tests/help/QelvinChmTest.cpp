@@ -4,6 +4,7 @@
 #include "platform/help/THelpWindow.h"
 #include "platform/help/TLinuxHelpService.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -51,10 +52,37 @@ TEST_F(QelvinChmTest, FirstRunContextMapsToTheWelcomeTopic) {
     EXPECT_EQ(m_chm->ResolveContext(10000), QStringLiteral("/welcome.htm"));
 }
 
+// The keyword file as written in the sources, keyword and topic, in its order: what the
+// index must list after the build packed it and the reader read it back.
+QStringList SourceKeywords() {
+    QFile file(QStringLiteral(VELMORA_QELVIN_HHK));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression entry(QStringLiteral(
+        R"re(<param name="Name" value="([^"]*)">\s*<param name="Local" value="([^"]*)">)re"));
+    QStringList keywords;
+    for (const QRegularExpressionMatch& match :
+         entry.globalMatch(QString::fromUtf8(file.readAll())))
+        keywords << match.captured(1) + QStringLiteral(" -> ") + match.captured(2);
+    return keywords;
+}
+
+void CollectKeywords(const std::vector<TChmTocEntry>& entries, QStringList& keywords) {
+    for (const TChmTocEntry& entry : entries) {
+        keywords << entry.Name + QStringLiteral(" -> ") + entry.Local;
+        CollectKeywords(entry.Children, keywords);
+    }
+}
+
 TEST_F(QelvinChmTest, TheIndexHoldsEveryKeywordOfTheKeywordFileAndEachNamesATopic) {
+    const QStringList expected = SourceKeywords();
+    ASSERT_FALSE(expected.isEmpty()) << "cannot read " << VELMORA_QELVIN_HHK;
+    QStringList keywords;
+    CollectKeywords(m_chm->Index(), keywords);
+    EXPECT_EQ(keywords, expected);
     QStringList locals;
     CollectLocals(m_chm->Index(), locals);
-    EXPECT_EQ(locals.size(), 34);
+    EXPECT_EQ(locals.size(), keywords.size()) << "a keyword without a topic";
     for (const QString& local : locals)
         EXPECT_TRUE(m_chm->HasObject(TChmFile::ObjectPathOf(local))) << local.toStdString();
 }
