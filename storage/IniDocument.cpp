@@ -119,8 +119,9 @@ void CheckName(std::string_view name, bool isKey) {
     }
 }
 
-/// Calls `onKeyLine(line, keyLine)` for each key line of the first section named `section`;
-/// returns the section's line, or nothing when the file has no such section.
+/// Calls `onKeyLine(line, keyLine)` for each key line of the first section named `section`
+/// until it returns false; returns the section's line, or nothing when there is no such
+/// section.
 template <typename OnKeyLine>
 std::optional<TLine> WalkSection(std::string_view bytes, std::string_view section,
                                  OnKeyLine onKeyLine) {
@@ -132,8 +133,9 @@ std::optional<TLine> WalkSection(std::string_view bytes, std::string_view sectio
             if (name) {
                 break;
             }
-            if (const auto keyLine = KeyLine(line->Text)) {
-                onKeyLine(*line, *keyLine);
+            const auto keyLine = KeyLine(line->Text);
+            if (keyLine && !onKeyLine(*line, *keyLine)) {
+                break;
             }
         } else if (name && SameName(*name, section)) {
             sectionLine = line;
@@ -159,12 +161,16 @@ std::optional<std::string> TIniDocument::get(std::string_view section, std::stri
 std::vector<std::optional<std::string>>
 TIniDocument::get(std::string_view section, std::span<const std::string_view> keys) const {
     std::vector<std::optional<std::string>> values(keys.size());
+    std::size_t found = 0;
+    // A section of millions of lines is read only as far as the last key asked for.
     WalkSection(m_bytes, section, [&](const TLine& line, const TKeyLine& keyLine) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!values[i] && SameName(keyLine.Name, keys[i])) {
                 values[i] = ValueText(line.Text.substr(keyLine.ValueStart));
+                ++found;
             }
         }
+        return found < keys.size();
     });
     return values;
 }
@@ -198,6 +204,7 @@ void TIniDocument::set(std::string_view section, std::span<const TIniEntry> entr
                 }
             }
             lastKeyLine = line;
+            return true;
         });
 
     std::string added;
