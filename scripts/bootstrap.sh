@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi valgrind libx11-dev libxdamage-dev
   openbox wmctrl xdotool
-  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
   e2fsprogs
 )

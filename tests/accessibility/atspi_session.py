@@ -81,7 +81,8 @@ class Program:
         self.application = None
         self.window = None
 
-    def start(self):
+    def start(self, activate=True):
+        """Starts the program and waits for its window; with `activate`, makes it active."""
         env = dict(os.environ)
         env.update(
             {
@@ -99,8 +100,16 @@ class Program:
         self.window = wait_for(
             lambda: self.find(MAIN_WINDOW_TITLE, "frame"), f"the window '{MAIN_WINDOW_TITLE}'"
         )
-        self._activate()
+        if activate:
+            self._activate()
         return self
+
+    @staticmethod
+    def park_pointer():
+        """Moves the pointer to the screen's corner, outside the centred window, so that every
+        run starts with the pointer over nothing of the program."""
+        pyatspi.Registry.generateMouseEvent(0, 0, pyatspi.MOUSE_ABS)
+        pump(0.1)
 
     def _activate(self):
         # No window manager runs on the private display, so nothing activates the window: a

@@ -39,7 +39,8 @@ if [ "${1:-}" = "--on-session-bus" ]; then
     sleep 0.1
   done
   cd "$here"
-  "$python" "$here/run_checks.py" "$@"
+  # No compiled modules written into the source tree.
+  PYTHONDONTWRITEBYTECODE=1 "$python" "$here/run_checks.py" "$@"
   exit
 fi
 
@@ -47,6 +48,8 @@ program=${1:-}
 [ -n "$program" ] || fail "usage: $0 PROGRAM [CHECK_NAME ...]"
 shift
 [ -x "$program" ] || fail "program not built: $program"
+# The checks run from this folder, so a path relative to the caller's would not reach it.
+program=$(realpath "$program")
 for tool in Xvfb dbus-run-session dbus-send timeout; do
   command -v "$tool" >/dev/null || skip "$tool is missing"
 done

@@ -5,7 +5,9 @@ usage: run_checks.py PROGRAM WORK_FOLDER [CHECK_NAME ...]
 
 A check is a function that takes the started program (atspi_session.Program) and raises
 CheckFailed when what a screen reader would find differs from what it expects. Each module
-named in CHECK_MODULES lists its checks in CHECKS; add a module there to add checks.
+named in CHECK_MODULES lists its checks in CHECKS; add a module there to add checks. The
+program is started with the pointer in the screen's corner and activated by a click on an
+inert caption, unless the check sets its attribute `activates_window` to False.
 """
 
 import importlib
@@ -18,6 +20,7 @@ SKIPPED = 77  # CTest's skip status, set in tests/accessibility/CMakeLists.txt
 
 CHECK_MODULES = [
     "check_results",
+    "check_status_bar",
 ]
 
 # The program's values file for a start that is not the first one, so no help window opens.
@@ -61,7 +64,8 @@ def main(argv):
         started = time.monotonic()
         failed = True
         try:
-            program.start()
+            session.Program.park_pointer()
+            program.start(activate=getattr(check, "activates_window", True))
             check(program)
             failed = False
         except session.CheckFailed as failure:
