@@ -9,6 +9,7 @@ namespace velmora {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ProgramText(ProgramName));
     setApplicationVersion(ProgramText(ProgramVersion));
+    setDesktopFileName(ProgramText(DesktopEntryName));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
