@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bootstraps the machine, builds everything, runs the Windows build's tests under Wine and the
 # core's tests as clang and our own extended accumulator build them, a short fuzzing run of the
-# file and number readers, then every test through CTest.
+# file and number readers, every test through CTest (the package's checks among them), then the
+# package installed, run and purged where the machine may be changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,9 @@ for preset in windows core-clang core-soft-extended; do
 done
 bash scripts/fuzz.sh
 ctest --preset default
+# The package the README's install command makes: installed, run and purged for real where the
+# machine may be changed (root with CI=true); elsewhere this step says why it skipped.
+rm -rf build/package
+cpack --preset deb
+packages=(build/package/velmora_*.deb)
+bash tests/package/InstallTest.sh "${packages[0]}" tests/smoke/data/first-run-qelvin.ini

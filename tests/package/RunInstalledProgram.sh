@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Part of InstallTest.sh, run under xvfb-run with access control off: starts openbox, then the
+# installed program as its desktop entry says, as the user nobody, so the values file is saved
+# by a user other than the data folder's owner. Checks that the program came from the program
+# folder through the link, that it found its help file there (the help window of the first
+# run shows the file's title), and that the window carries the class the desktop entry names;
+# then closes the main window through the window manager and expects exit status 0.
+# usage: RunInstalledProgram.sh WORK_FOLDER
+set -euo pipefail
+
+work=$1
+entry=/usr/share/applications/example.halvorn.Velmora.desktop
+version=$(dpkg-query -W -f='${Version}' velmora)
+title="Velmora, ${version%-*}"
+help_title="Velmora Help"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
+for tool in openbox wmctrl xprop setpriv; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/bootstrap.sh"
+done
+
+wm_pid=""
+program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then kill "$program_pid"; fi
+  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
+}
+trap cleanup EXIT
+
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 300); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+
+mkdir -p "$work/config"
+XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() {
+  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+wait_for "openbox to start" wm_running
+
+# The user's own folders, as a desktop session would give them.
+home="$work/home"
+mkdir -m 0700 "$home" "$work/runtime"
+chown nobody: "$home" "$work/runtime"
+
+read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')"
+[ "${#command[@]}" -gt 0 ] || fail "no Exec line in $entry"
+echo "starting '${command[*]}' from $entry as nobody"
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+  DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${command[@]}" >"$work/velmora.log" 2>&1 &
+program_pid=$!
+
+client_ids() {
+  xprop -root -notype _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true
+}
+window_title() {
+  xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+window_with_title() {
+  local id
+  for id in $(client_ids); do
+    if [ "$(window_title "$id")" = "$1" ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+wait_for "the main window '$title'" window_with_title "$title"
+wait_for "the help window '$help_title', read from the program folder" window_with_title "$help_title"
+main=$(window_with_title "$title")
+
+program=$(readlink "/proc/$program_pid/exe")
+[ "$program" = /usr/lib/velmora/velmora ] || fail "the running program is $program"
+[ "$(stat -c %U "/proc/$program_pid")" = nobody ] || fail "the program does not run as nobody"
+
+# The desktop matches the window to its entry by the class in WM_CLASS.
+wm_class=$(xprop -id "$main" -notype WM_CLASS | sed -n 's/^WM_CLASS = //p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+echo "WM_CLASS $wm_class; the entry's StartupWMClass $entry_class"
+[ -n "$entry_class" ] && [ "$wm_class" = "\"velmora\", \"$entry_class\"" ] ||
+  fail "the window's class $wm_class is not the entry's $entry_class"
+
+echo "closing the main window through the window manager"
+wmctrl -i -c "$main"
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the close"; fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || { cat "$work/velmora.log" >&2; fail "the program ended with status $status"; }
+echo "the installed program started, showed its help and closed with status 0"
