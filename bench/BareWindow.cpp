@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The yardstick for the start-up benchmark: a plain Qt Widgets window with about as many
-// widgets as the main window (a menu bar with its menus and a popup menu, four tool buttons
-// with icons, a notebook of two pages, a framed panel with ten rows of three line edits,
-// seven labels, a status bar of two panels) and nothing of the program's own behind them.
+// The yardstick for the start-up benchmark: a plain Qt Widgets window with the widgets the
+// main window has at its first frame, of the same kinds and as many (a menu bar with its
+// menus and a popup menu, four tool buttons with icons and a hidden link label on a framed
+// panel, a notebook of two pages, a framed panel with ten rows of three line edits, seven
+// labels, a status bar that paints its two panels) and nothing of the program's own behind
+// them. The second page stays empty: the main window makes its promotion page's controls
+// only when that page is first shown, so at the first frame it is an empty page there too.
+#include "TBareStatusBar.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
@@ -122,6 +126,9 @@ void BuildToolButtons(QWidget* panel) {
         button->setIcon(QIcon(glyph));
         button->setFocusPolicy(Qt::NoFocus);
     }
+    // The e-mail link the toolbar keeps hidden for its command.
+    auto* link = new QLabel(QStringLiteral("mailto:someone@example.example"), panel);
+    link->setVisible(false);
 }
 
 } // namespace
@@ -148,18 +155,13 @@ int main(int argc, char** argv) {
     auto* notebook = new QTabWidget(client);
     notebook->setGeometry(0, TopPanelHeight, ClientWidth,
                           ClientHeight - TopPanelHeight - StatusBarHeight);
-    notebook->addTab(BuildEntryPage(), QStringLiteral(" Weighted "));
-    notebook->addTab(new QWidget(), QString());
+    // Captions as long as the main window's.
+    notebook->addTab(BuildEntryPage(), QStringLiteral(" Weighted Average "));
+    notebook->addTab(new QWidget(),
+                     QStringLiteral(" Plan every dollar with Product - try it free "));
 
-    auto* statusBar = new QStatusBar(client);
+    auto* statusBar = new TBareStatusBar(client);
     statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
-    statusBar->setSizeGripEnabled(false);
-    // Two panels: a link-like one and one for the hint.
-    auto* webPanel = new QLabel(QStringLiteral("www.example.example"), statusBar);
-    webPanel->setFixedWidth(120);
-    webPanel->setAlignment(Qt::AlignCenter);
-    statusBar->addWidget(webPanel);
-    statusBar->addWidget(new QLabel(QStringLiteral("Company - tagline"), statusBar), 1);
 
     window.show();
     return QApplication::exec();
