@@ -6,9 +6,10 @@
 // labels, a status bar that paints its two panels) and nothing of the program's own behind
 // them. The second page stays empty: the main window makes its promotion page's controls
 // only when that page is first shown, so at the first frame it is an empty page there too.
+#include "BareWindow.h"
+
 #include "TBareStatusBar.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <string_view>
 
 namespace velmora {
 
@@ -90,28 +92,32 @@ QWidget* BuildEntryPage() {
     return page;
 }
 
-// Entries of each menu as the main window has them: File, Online Resources with its e-mail
-// and trial submenus, Help, and the popup menu.
-constexpr std::array<int, 3> TopMenuEntries = {6, 13, 4};
-constexpr int MailEntries = 2;
-constexpr int TrialEntries = 7;
-constexpr int PopupEntries = 8;
-
-void AddEntries(QMenu* menu, int count) {
-    for (int entry = 0; entry < count; ++entry) {
-        menu->addAction(QStringLiteral("&Entry %1").arg(entry));
+/// Adds entries to `menu` after a pattern: 'e' an entry, 'h' a hidden entry, '-' a
+/// separator, '_' a hidden separator.
+void AddEntries(QMenu* menu, std::string_view pattern) {
+    for (const char kind : pattern) {
+        QAction* action =
+            kind == '-' || kind == '_'
+                ? menu->addSeparator()
+                : menu->addAction(QStringLiteral("&Entry %1").arg(menu->actions().size()));
+        action->setVisible(kind == 'e' || kind == '-');
     }
 }
 
+// The menus as the main window has them: File, Online Resources with its e-mail and trial
+// submenus, Help, and the popup menu, entry for entry.
 void BuildMenus(QMainWindow& window) {
     auto* bar = new QMenuBar(&window);
-    for (int count : TopMenuEntries) {
-        AddEntries(bar->addMenu(QStringLiteral("&Menu")), count);
-    }
-    AddEntries(bar->actions().at(1)->menu()->addMenu(QStringLiteral("&Mail")), MailEntries);
-    AddEntries(bar->actions().at(1)->menu()->addMenu(QStringLiteral("&Trials")), TrialEntries);
+    AddEntries(bar->addMenu(QStringLiteral("&File")), "e_hh-e");
+    QMenu* online = bar->addMenu(QStringLiteral("&Online Resources"));
+    AddEntries(online, "e-eeeee-");
+    AddEntries(online->addMenu(QStringLiteral("Contact by &Email")), "ee");
+    AddEntries(online, "-");
+    AddEntries(online->addMenu(QStringLiteral("&Trial Versions")), "eeeeeee");
+    AddEntries(online, "-e");
+    AddEntries(bar->addMenu(QStringLiteral("&Help")), "e-ee");
     window.setMenuBar(bar);
-    AddEntries(new QMenu(&window), PopupEntries);
+    AddEntries(new QMenu(&window), "e_hh-e-e");
 }
 
 // Plain coloured squares: a yardstick whose icons cost no more than the program's glyphs.
@@ -133,12 +139,7 @@ void BuildToolButtons(QWidget* panel) {
 
 } // namespace
 
-} // namespace velmora
-
-int main(int argc, char** argv) {
-    using namespace velmora;
-    QApplication application(argc, argv);
-    QMainWindow window;
+void BuildBareWindow(QMainWindow& window) {
     window.setWindowTitle(QStringLiteral("Bare window"));
 
     auto* client = new QWidget(&window);
@@ -162,7 +163,6 @@ int main(int argc, char** argv) {
 
     auto* statusBar = new TBareStatusBar(client);
     statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
-
-    window.show();
-    return QApplication::exec();
 }
+
+} // namespace velmora
