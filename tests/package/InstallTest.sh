@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian package on this machine with apt, starts the installed program from its
 # desktop entry as an ordinary user on a virtual display with a window manager, closes it
-# through the window manager, finds its values file in the data folder, then removes and
-# purges the package and checks that nothing of it is left. It changes the machine, so it runs
-# only as root where CI=true says the machine may be changed; elsewhere it says why it skipped.
+# through the window manager and finds its values file in the data folder; does the same as a
+# second user, whose save must replace the first one's file; then removes and purges the
+# package and checks that nothing of it is left. It changes the machine, so it runs only as
+# root where CI=true says the machine may be changed; elsewhere it says why it skipped.
 # A data folder already on the machine is moved aside for the test and put back afterwards.
 # usage: InstallTest.sh PACKAGE.deb EXPECTED_VALUES_FILE
 set -euo pipefail
@@ -85,21 +86,26 @@ read -r mode owner < <(stat -c '%a %U' "$data_folder")
   fail "the data folder is mode $mode owned by $owner, not 777 owned by root"
 [ -z "$(ls -A "$data_folder")" ] || fail "the new data folder is not empty"
 
-# The installed program, started from its desktop entry as an ordinary user.
-if ! xvfb-run -a -s "-ac -screen 0 1024x768x24" \
-  bash "$here/RunInstalledProgram.sh" "$work" >"$work/run.log" 2>&1; then
-  cat "$work/run.log" >&2
-  fail "the installed program did not run as expected"
-fi
-cat "$work/run.log"
-
+# The installed program, started from its desktop entry by two ordinary users in turn: the
+# second one's save replaces the file the first one left, which the folder's mode must allow.
 values="$data_folder/qelvin.ini"
-[ -f "$values" ] && [ ! -L "$values" ] || fail "no values file at $values after the run"
-read -r mode owner < <(stat -c '%a %U' "$values")
-[ "$mode" = 666 ] && [ "$owner" = nobody ] ||
-  fail "the values file is mode $mode owned by $owner, not 666 owned by the user who ran it"
-cmp -s "$expected" "$values" || fail "the values file does not hold the first run's values"
-echo "values file written by the user who ran the program: $values"
+run_as() {
+  local user=$1 run=$2 mode owner
+  if ! xvfb-run -a -s "-ac -screen 0 1024x768x24" \
+    bash "$here/RunInstalledProgram.sh" "$work" "$user" "$run" >"$work/run.log" 2>&1; then
+    cat "$work/run.log" >&2
+    fail "the installed program did not run as expected for $user"
+  fi
+  cat "$work/run.log"
+  [ -f "$values" ] && [ ! -L "$values" ] || fail "no values file at $values after $user's run"
+  read -r mode owner < <(stat -c '%a %U' "$values")
+  [ "$mode" = 666 ] && [ "$owner" = "$user" ] ||
+    fail "after $user's run the values file is mode $mode owned by $owner, not 666 owned by $user"
+  cmp -s "$expected" "$values" || fail "after $user's run the values file does not hold the first run's values"
+  echo "values file saved by $user: $values"
+}
+run_as nobody first
+run_as daemon later
 
 echo "removing $package"
 apt_get remove "$package"

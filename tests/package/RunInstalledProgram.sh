@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Part of InstallTest.sh, run under xvfb-run with access control off: starts openbox, then the
-# installed program as its desktop entry says, as the user nobody, so the values file is saved
-# by a user other than the data folder's owner. Checks that the program came from the program
-# folder through the link, that it found its help file there (the help window of the first
-# run shows the file's title), and that the window carries the class the desktop entry names;
-# then closes the main window through the window manager and expects exit status 0.
-# usage: RunInstalledProgram.sh WORK_FOLDER
+# installed program as its desktop entry says, as the given user, never the data folder's
+# owner. Checks that the program came from the program folder through the link, that the window
+# carries the class the desktop entry names, and on the first run that it found its help file
+# there (the first run's help window shows the file's title); then closes the main window
+# through the window manager and expects exit status 0.
+# usage: RunInstalledProgram.sh WORK_FOLDER USER first|later
 set -euo pipefail
 
 work=$1
+user=$2
+run=$3
 entry=/usr/share/applications/example.halvorn.Velmora.desktop
 version=$(dpkg-query -W -f='${Version}' velmora)
 title="Velmora, ${version%-*}"
@@ -51,16 +53,18 @@ wm_running() {
 wait_for "openbox to start" wm_running
 
 # The user's own folders, as a desktop session would give them.
-home="$work/home"
-mkdir -m 0700 "$home" "$work/runtime"
-chown nobody: "$home" "$work/runtime"
+home="$work/$user/home"
+runtime="$work/$user/runtime"
+mkdir -p "$work/$user"
+mkdir -m 0700 "$home" "$runtime"
+chown "$user": "$home" "$runtime"
 
 read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')"
 [ "${#command[@]}" -gt 0 ] || fail "no Exec line in $entry"
-echo "starting '${command[*]}' from $entry as nobody"
-setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
-  DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${command[@]}" >"$work/velmora.log" 2>&1 &
+echo "starting '${command[*]}' from $entry as $user ($run run)"
+setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
+  env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+  DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${command[@]}" >"$work/$user/velmora.log" 2>&1 &
 program_pid=$!
 
 client_ids() {
@@ -77,12 +81,15 @@ window_with_title() {
   return 1
 }
 wait_for "the main window '$title'" window_with_title "$title"
-wait_for "the help window '$help_title', read from the program folder" window_with_title "$help_title"
+if [ "$run" = first ]; then
+  wait_for "the help window '$help_title', read from the program folder" \
+    window_with_title "$help_title"
+fi
 main=$(window_with_title "$title")
 
 program=$(readlink "/proc/$program_pid/exe")
 [ "$program" = /usr/lib/velmora/velmora ] || fail "the running program is $program"
-[ "$(stat -c %U "/proc/$program_pid")" = nobody ] || fail "the program does not run as nobody"
+[ "$(stat -c %U "/proc/$program_pid")" = "$user" ] || fail "the program does not run as $user"
 
 # The desktop matches the window to its entry by the class in WM_CLASS.
 wm_class=$(xprop -id "$main" -notype WM_CLASS | sed -n 's/^WM_CLASS = //p')
@@ -101,5 +108,5 @@ if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after 
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
-[ "$status" -eq 0 ] || { cat "$work/velmora.log" >&2; fail "the program ended with status $status"; }
-echo "the installed program started, showed its help and closed with status 0"
+[ "$status" -eq 0 ] || { cat "$work/$user/velmora.log" >&2; fail "the program ended with status $status"; }
+echo "the installed program ran as $user and closed with status 0"
