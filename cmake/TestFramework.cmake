@@ -16,14 +16,74 @@ else()
 endif()
 include(GoogleTest)
 
-# Registers the GoogleTest program `target`; extra arguments go to gtest_discover_tests.
+#   velmora_add_gtests(<program> LAYER <layer>
+#                      [TEST_FILTER <filter>] [WORKING_DIRECTORY <folder>]
+#                      [ENVIRONMENT <NAME=value>...]
+#                      [ENVIRONMENT_MODIFICATION <NAME=op:value>...])
+#
+# Every test of the program becomes one CTest test named <suite>.<test>; a parameterised
+# test keeps the row name its name generator gives, without the printed parameter, so a
+# name never carries object bytes and stays the same from build to build (`ctest -R` and
+# `--rerun-failed` keep working). Each test is labelled with its layer (`ctest -L core`)
+# and runs with the environment every test gets (no display needed) plus the given one.
+# A program may be registered more than once, each time with its own filter. In a cross build
+# the whole program is one test, run under the emulator.
+set(VELMORA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 function(velmora_add_gtests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg ""
+    "LAYER;TEST_FILTER;WORKING_DIRECTORY" "ENVIRONMENT;ENVIRONMENT_MODIFICATION")
+  if(NOT arg_LAYER)
+    message(FATAL_ERROR "velmora_add_gtests(${target}): LAYER is required")
+  endif()
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "velmora_add_gtests(${target}): unknown ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES
+      LABELS ${arg_LAYER}
       ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;LC_ALL=en_US.UTF-8"
       TIMEOUT 300)
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
+    return()
   endif()
+
+  # Each registration gets its own list of discovered tests.
+  get_property(count TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS ${count})
+  set(list_name "${target}_tests_${count}")
+
+  set(discover_args)
+  if(arg_TEST_FILTER)
+    list(APPEND discover_args TEST_FILTER "${arg_TEST_FILTER}")
+  endif()
+  if(arg_WORKING_DIRECTORY)
+    list(APPEND discover_args WORKING_DIRECTORY "${arg_WORKING_DIRECTORY}")
+  endif()
+  gtest_discover_tests(${target}
+    NO_PRETTY_VALUES
+    DISCOVERY_TIMEOUT 60
+    TEST_LIST ${list_name}
+    ${discover_args}
+  )
+
+  # The properties are set by a file CTest reads after the discovered tests, because a list
+  # (several environment entries) does not survive gtest_discover_tests' PROPERTIES.
+  set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+  set(properties "LABELS [==[${arg_LAYER}]==] ENVIRONMENT [==[${environment}]==]")
+  if(arg_ENVIRONMENT_MODIFICATION)
+    string(APPEND properties
+      " ENVIRONMENT_MODIFICATION [==[${arg_ENVIRONMENT_MODIFICATION}]==]")
+  endif()
+  set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${list_name}_properties.cmake")
+  file(WRITE "${properties_file}"
+    "if(${list_name})\n"
+    "  set_tests_properties(\${${list_name}} PROPERTIES ${properties})\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
 endfunction()

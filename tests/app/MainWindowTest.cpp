@@ -57,7 +57,7 @@ TEST_F(MainWindow, TabCyclesThroughTheThirtyFieldsBothWays) {
     }
     for (int step = 1; step <= cycle.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        const int expected = (cycle.size() - step) % cycle.size();
+        const qsizetype expected = (cycle.size() - step) % cycle.size();
         ASSERT_EQ(QApplication::focusWidget()->objectName(), cycle[expected])
             << "after Shift+Tab " << step;
     }
@@ -75,6 +75,10 @@ struct TLabelCase {
     const char* Average;
     const char* Total;
 };
+
+void PrintTo(const TLabelCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class MainWindowLabels : public MainWindow, public testing::WithParamInterface<TLabelCase> {};
 
@@ -98,7 +102,7 @@ const TLabelCase LabelCases[] = {
     {"RateWithoutBalance", {{1, "1000", "10"}, {2, "0", "99"}}, "10.000%", "$1,000.00"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, MainWindowLabels, testing::ValuesIn(LabelCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(MainWindow, LeavingADescriptionRecalculates) {
     writeValuesFile("[LastValues]\r\nBalance1=100\r\nRate1=5\r\n[GeneralValues]\r\nRun=1\r\n");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "LinkConfiguration.h"
 #include "MainWindowFixture.h"
 #include "core/MathError.h"
 #include "widgets/ExceptionHandling.h"
@@ -43,9 +44,11 @@ TEST_F(Recovery, MessagesAreExactToTheByte) {
     EXPECT_EQ(m_boxes[0].Text.toStdString(),
               "Valid results cannot be calculated using\n\rthe variables you have entered."
               "\n\r\n\rPlease try again with reasonable values.");
+    // The mailbox is chosen when the program is built.
     EXPECT_EQ(m_boxes[1].Text.toStdString(),
               "An unidentified error has occurred.\r\n\r\nIf you wish contact Halvorn Software"
-              "    \r\n\r\nat:  support@halvorn-software.example");
+              "    \r\n\r\nat:  " +
+                  SupportMailbox().toStdString());
 }
 
 TEST_F(Recovery, EveryKindOfMathErrorClearsTheTable) {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "core/Calculation.h"
 
-#include "core/ExtendedSum.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
 
+#include <array>
+#include <bit>
 #include <cfenv>
+#include <charconv>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -33,6 +37,10 @@ struct TLabelCase {
     const char* Average;
     const char* Total;
 };
+
+void PrintTo(const TLabelCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class CalculatedLabels : public testing::TestWithParam<TLabelCase> {};
 
@@ -69,7 +77,7 @@ const TLabelCase LabelCases[] = {
      "$99,999,999.90"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CalculatedLabels, testing::ValuesIn(LabelCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Calculation, TotalIsAccumulatedInExtendedPrecision) {
     // In double, 1E16 + 1 + 1 loses both ones; the 64-bit significand keeps them.
@@ -85,20 +93,65 @@ TEST(Calculation, ExtendedSumMayPassBeyondDoubleRangeOnTheWay) {
     EXPECT_EQ(result.Average, 1.0);
 }
 
-TEST(Calculation, WeightsAndWeightedRatesAreRoundedToDouble) {
-    const TDebts debts = Rows({{2500, 18.99}, {12000.50, 6.5}, {333.33, 1.1}});
-    const double total = static_cast<double>(2500.0L + 12000.50L + 333.33L);
-    TExtendedSum sum;
-    for (const TDebtRow& row : debts) {
-        const double weight = row.Balance / total;
-        const double weightedRate = weight * row.Rate;
-        sum.Add(weightedRate);
-    }
-    const double expected = sum.Rounded();
-    const TCalculationResult result = CalculateWeightedAverage(debts);
-    EXPECT_EQ(result.Total, total);
-    EXPECT_EQ(result.Average, expected);
+// The bits of a double in hexadecimal, so a failure shows exactly which bits differ.
+std::string Bits(double value) {
+    std::array<char, 17> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(),
+                                            std::bit_cast<std::uint64_t>(value), 16);
+    EXPECT_EQ(error, std::errc());
+    return std::string(text.data(), end);
 }
+
+// Each row's result depends on one rounding point alone: done another way at that point (and
+// only there), the row's bits change; at every other point the row would not notice.
+struct TRoundingCase {
+    const char* Name;
+    std::vector<TBalanceRate> Rows;
+    const char* TotalBits;
+    const char* AverageBits;
+};
+
+void PrintTo(const TRoundingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CalculationRounding : public testing::TestWithParam<TRoundingCase> {};
+
+TEST_P(CalculationRounding, GivesTheseBits) {
+    const TCalculationResult result = CalculateWeightedAverage(Rows(GetParam().Rows));
+    EXPECT_EQ(Bits(result.Total), GetParam().TotalBits);
+    EXPECT_EQ(Bits(result.Average), GetParam().AverageBits);
+}
+
+const TRoundingCase RoundingCases[] = {
+    // Summed in double, the total would be 7477614.7700000005.
+    {"TotalSummedInExtendedPrecision",
+     {{6684804.17, 1.2876}, {300866.99, 26.4}, {491943.61, 15.6415}},
+     "415c865bb147ae14",
+     "4009f05093bb684b"},
+    // Divided by the extended sum instead of the stored total, the average would end in ...528.
+    {"WeightsDivideByTheStoredTotal",
+     {{815501.42, 23.3319}, {608356.05, 15.1463}},
+     "4135b9f17851eb86",
+     "4033d5a3a0191526"},
+    // A weight kept in extended precision would give an average ending in ...655.
+    {"EachWeightRoundedToDouble",
+     {{512246.64, 4.2434}, {708360.42, 3.0773}, {268307.99, 27.3945}, {512562.24, 22.8478}},
+     "413e8a454a3d70a4",
+     "402765b5ce54d656"},
+    // A weighted rate kept in extended precision would give an average ending in ...e75.
+    {"EachWeightedRateRoundedToDouble",
+     {{549116.13, 0.9233}, {145422.13, 29.9276}},
+     "41253214851eb852",
+     "401bfc1dffb83e74"},
+    // Weighted rates summed in double would give an average ending in ...a05.
+    {"AverageSummedInExtendedAndStoredOnce",
+     {{970094.46, 14.6174}, {808359.19, 24.1312}, {929521.52, 19.9605}, {885606.76, 19.7428}},
+     "414b6ab6f70a3d70",
+     "40336713faec9a04"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, CalculationRounding, testing::ValuesIn(RoundingCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Calculation, StaleStatusFlagsFromElsewhereAreNoError) {
     std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
@@ -117,6 +170,10 @@ struct TErrorCase {
     std::vector<TBalanceRate> Rows;
     enum class Kind { Overflow, InvalidOp } Expected;
 };
+
+void PrintTo(const TErrorCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class CalculationMathError : public testing::TestWithParam<TErrorCase> {};
 
@@ -143,7 +200,7 @@ const TErrorCase ErrorCases[] = {
     {"ZeroWeightTimesInfiniteRate", {{0, Infinity}, {5, 1}}, TErrorCase::Kind::InvalidOp},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationMathError, testing::ValuesIn(ErrorCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(MathErrorFamily, EveryKindIsAMathError) {
     static_assert(std::is_base_of_v<EMathError, EInvalidOp>);

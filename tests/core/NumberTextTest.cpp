@@ -2,6 +2,7 @@
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -16,6 +17,10 @@ struct TTextCase {
     double Value;
     const char* Expected;
 };
+
+void PrintTo(const TTextCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 std::string CaseName(const testing::TestParamInfo<TTextCase>& info) {
     return info.param.Name;

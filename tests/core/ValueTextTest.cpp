@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -14,6 +15,10 @@ struct TWriteCase {
     const char* Separator;
     const char* Expected;
 };
+
+void PrintTo(const TWriteCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class StoredNumberWritten : public testing::TestWithParam<TWriteCase> {};
 
@@ -43,7 +48,7 @@ const TWriteCase WriteCases[] = {
     {"CommaSeparatorScientific", 1.5e20, ",", "1,5E20"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, StoredNumberWritten, testing::ValuesIn(WriteCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TReadCase {
     const char* Name;
@@ -51,6 +56,10 @@ struct TReadCase {
     const char* Separator;
     double Expected;
 };
+
+void PrintTo(const TReadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class StoredNumberRead : public testing::TestWithParam<TReadCase> {};
 
@@ -92,7 +101,7 @@ const TReadCase ReadCases[] = {
     {"DoubleSign", "--5", ".", 0.0},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, StoredNumberRead, testing::ValuesIn(ReadCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(StoredNumber, WrittenTextReadsBackAsTheFifteenDigitValue) {
     const double values[] = {

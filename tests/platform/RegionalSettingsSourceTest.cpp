@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -15,6 +16,10 @@ struct TLocaleCase {
     TRegionalSettings Expected;
     const char* NegativeTotal; // -1234567.5 in that locale's currency format
 };
+
+void PrintTo(const TLocaleCase& c, std::ostream* os) {
+    *os << c.Locale;
+}
 
 class LocaleSettings : public testing::TestWithParam<TLocaleCase> {};
 
@@ -40,8 +45,8 @@ const TLocaleCase LocaleCases[] = {
     {"xx_NOWHERE.UTF-8", {"", 0, 0, ",", "."}, "(1,234,567.50)"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, LocaleSettings, testing::ValuesIn(LocaleCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Locale;
+                         [](const auto& row) {
+                             std::string name = row.param.Locale;
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) {
                                      c = '_';

@@ -89,7 +89,7 @@ TEST_P(TIniReadTest, GetsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TIniReadTest, testing::ValuesIn(ReadCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TLengthCase {
     std::string_view Name;
@@ -126,7 +126,7 @@ TEST_P(TIniLengthTest, CutsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MaxValueLength, TIniLengthTest, testing::ValuesIn(LengthCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TWriteCase {
     std::string_view Name;
@@ -189,7 +189,7 @@ TEST_P(TIniWriteTest, SetsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TIniWriteTest, testing::ValuesIn(WriteCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(TIniDocumentTest, SerializesReadBytesUnchanged) {
     for (const TReadCase& c : ReadCases) {

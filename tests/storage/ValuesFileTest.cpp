@@ -289,7 +289,7 @@ TEST_P(TStoredNumberTest, ReadsBalance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TStoredNumberTest, testing::ValuesIn(NumberCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TRunCase {
     std::string_view Name;
@@ -322,7 +322,7 @@ TEST_P(TRunFlagTest, ReadsFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TRunFlagTest, testing::ValuesIn(RunCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TDescriptionCase {
     std::string Name;
@@ -371,7 +371,7 @@ TEST_P(TDescriptionTest, RoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TDescriptionTest, testing::ValuesIn(DescriptionCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& row) { return row.param.Name; });
 
 TEST_F(TValuesFileTest, WritesUtf8OnUtf8System) {
     TDebts debts;
@@ -485,7 +485,7 @@ TEST_P(TFixtureFileTest, WritesExpectedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TFixtureFileTest, testing::ValuesIn(FixtureCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 enum class TBlocker {
     MissingFolder,
@@ -587,7 +587,7 @@ TEST_P(TFailedSaveTest, ThrowsAndKeepsOldFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, TFailedSaveTest, testing::ValuesIn(FailureCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // A whole file as the program writes it, with `description` as the bytes of row 1's
 // description and `balance` as those of its balance.

@@ -307,7 +307,7 @@ TEST_P(TypingTest, ShowsValueAndBeeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Field, TypingTest, ::testing::ValuesIn(TypingCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // --- Values set from outside ----------------------------------------------------------------
 
@@ -379,7 +379,7 @@ TEST_P(ShowTest, ShowsRoundedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Field, ShowTest, ::testing::ValuesIn(ShowCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(FieldShowTest, ValueBeyondRangeShowsDigitsAndYieldsZero) {
     TOvcNumericField field(BalanceMask);
@@ -603,7 +603,7 @@ TEST_P(InvalidContentTest, ReportedAfterExitAndFocusComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Field, InvalidContentTest, ::testing::ValuesIn(InvalidCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(ExitTest, ContentMendedByExitHandlerIsNotReported) {
     buildWindow(TMaskKind::Balance, TRegion::UnitedStates);
@@ -732,7 +732,7 @@ TEST_P(MenuEntryTest, Works) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Field, MenuEntryTest, ::testing::ValuesIn(MenuCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace
 } // namespace velmora
