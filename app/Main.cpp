@@ -3,7 +3,6 @@
 
 #include "AppTexts.h"
 #include "Fonts.h"
-#include "LinkConfiguration.h"
 #include "MainStatusBar.h"
 #include "PromotionTexts.h"
 #include "TCommandMenus.h"
@@ -11,11 +10,12 @@
 #include "TPromotionPage.h"
 #include "ToolbarButtons.h"
 #include "WindowPlacement.h"
+#include "app/LinkConfiguration.h"
 #include "core/Calculation.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
-#include "platform/Folders.h"
 #include "platform/PlatformServices.h"
+#include "platform/ValuesFilePath.h"
 #include "platform/WindowSystem.h"
 #include "storage/ValuesFile.h"
 #include "widgets/ExceptionHandling.h"
@@ -180,7 +180,7 @@ void TfrmMain::FormCreate() {
         m_services.WindowSystem().CreateVistaAltFix(*this);
 
         AppDataFolder = m_services.CommonAppDataFolder();
-        AppSubfolder = velmora::AppSubfolder();
+        AppSubfolder = m_services.AppSubfolder();
         ProgramFolder = m_services.ProgramFolder();
         ReferralPrefix = QStringLiteral("?ref=");
         ReferralSuffix = ReferralPrefix + QStringLiteral("KFWW168");

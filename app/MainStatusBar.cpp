@@ -2,7 +2,7 @@
 #include "MainStatusBar.h"
 
 #include "Fonts.h"
-#include "LinkConfiguration.h"
+#include "app/LinkConfiguration.h"
 #include "widgets/TabfStatusBar.h"
 
 #include <QApplication>

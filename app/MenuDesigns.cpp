@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The entries of the menu bar and the popup menu. Every menu and entry is fixed here: nothing
 // is added, removed, shown, hidden, enabled or disabled later.
-#include "LinkConfiguration.h"
 #include "TMenuEntryDesign.h"
+#include "app/LinkConfiguration.h"
 
 namespace velmora {
 

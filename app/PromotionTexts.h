@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LinkConfiguration.h"
+#include "app/LinkConfiguration.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TLinkTable.h"
 
-#include "LinkConfiguration.h"
+#include "app/LinkConfiguration.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 #include "TPromotionPage.h"
 
 #include "Fonts.h"
-#include "LinkConfiguration.h"
 #include "PromotionTexts.h"
+#include "app/LinkConfiguration.h"
 #include "widgets/ExceptionHandling.h"
 #include "widgets/Hints.h"
 #include "widgets/THTMLabel.h"

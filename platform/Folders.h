@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ValuesFilePath.h"
+
 #include <QString>
 
 namespace velmora {
@@ -17,11 +19,5 @@ QString ProgramFolder();
 /// The program's folder below the application-data folder, with a leading and a trailing
 /// separator.
 QString AppSubfolder();
-
-/// The full path of the values file: `appDataFolder` + `appSubfolder` + "qelvin.ini", with
-/// nothing added, so an empty data folder gives a path from the root.
-inline QString ValuesFilePath(const QString& appDataFolder, const QString& appSubfolder) {
-    return appDataFolder + appSubfolder + QStringLiteral("qelvin.ini");
-}
 
 } // namespace velmora

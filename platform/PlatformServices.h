@@ -23,6 +23,10 @@ public:
     /// The folder of the running program file, with its trailing separator.
     virtual QString ProgramFolder() const = 0;
 
+    /// The program's folder below the application-data folder, with a leading and a trailing
+    /// separator.
+    virtual QString AppSubfolder() const = 0;
+
     /// The user's current regional settings, with defaults where the system gives nothing.
     virtual TRegionalSettings RegionalSettings() const = 0;
 

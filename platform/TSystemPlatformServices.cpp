@@ -15,6 +15,7 @@ class TSystemPlatformServices : public TPlatformServices {
 public:
     QString CommonAppDataFolder() const override { return velmora::CommonAppDataFolder(); }
     QString ProgramFolder() const override { return velmora::ProgramFolder(); }
+    QString AppSubfolder() const override { return velmora::AppSubfolder(); }
     TRegionalSettings RegionalSettings() const override { return ReadRegionalSettings(""); }
     void Beep() override { SystemBeep(); }
     bool OpenDocument(const QString& address) override { return ShellOpen(address); }

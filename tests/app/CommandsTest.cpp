@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "LinkConfiguration.h"
 #include "MainWindowFixture.h"
 #include "TRecordingMain.h"
+#include "app/LinkConfiguration.h"
 #include "core/MenuAccelerators.h"
 #include "widgets/Hints.h"
 #include "widgets/TGlyphIconEngine.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "LinkConfiguration.h"
 #include "MainWindowFixture.h"
+#include "app/LinkConfiguration.h"
 #include "app/PromotionTexts.h"
 #include "widgets/Hints.h"
 #include "widgets/THTMLabel.h"

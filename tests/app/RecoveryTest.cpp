@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "LinkConfiguration.h"
 #include "MainWindowFixture.h"
+#include "app/LinkConfiguration.h"
 #include "core/MathError.h"
 #include "widgets/ExceptionHandling.h"
 #include "widgets/TOvcNumericField.h"

@@ -55,6 +55,7 @@ public:
         return DataFolder;
     }
     QString ProgramFolder() const override { return ProgramFolderPath; }
+    QString AppSubfolder() const override { return AppSubfolderPath; }
     TRegionalSettings RegionalSettings() const override { return Settings; }
     void Beep() override { ++Beeps; }
     bool OpenDocument(const QString& address) override {
@@ -66,6 +67,7 @@ public:
 
     QString DataFolder;
     QString ProgramFolderPath = QStringLiteral("/opt/velmora-test/bin/");
+    QString AppSubfolderPath = QStringLiteral("/Fenwold/Free Velmora/");
     TRegionalSettings Settings = UnitedStatesSettings();
     int Beeps = 0;
     bool OpenSucceeds = true; // what the desktop answers to every "open"
