@@ -17,11 +17,11 @@ namespace velmora {
 
 // What sets a column of numeric fields apart from the other.
 struct TNumericColumn {
-    TNumericMask Mask;
-    const char* NamePrefix;
+    TNumericMask Mask{};
+    const char* NamePrefix = nullptr;
     QRect Geometry; // of the field in row 1, less its top
-    const char* AccessibleName;
-    const char* Hint;
+    const char* AccessibleName = nullptr;
+    const char* Hint = nullptr;
 };
 
 namespace {
@@ -42,12 +42,12 @@ constexpr TNumericColumn RateColumn{RateMask,
                                     " Enter the annual interest rate"};
 
 struct TLabelDesign {
-    const char* Name;
+    const char* Name = nullptr;
     QRect Geometry;
-    const char* Text;
-    bool Centred;
-    bool Wraps;
-    bool FixedSize; // otherwise a one-line label grows to fit its text
+    const char* Text = nullptr;
+    bool Centred = false;
+    bool Wraps = false;
+    bool FixedSize = false; // otherwise a one-line label grows to fit its text
 };
 
 constexpr TLabelDesign PanelHeadings[] = {

@@ -45,7 +45,7 @@ constexpr std::array<TColumn, 3> Columns = {
 
 struct TLabel {
     QRect Geometry;
-    const char* Text;
+    const char* Text = nullptr;
 };
 
 constexpr std::array<TLabel, 3> PanelLabels = {{

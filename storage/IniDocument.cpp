@@ -59,7 +59,7 @@ public:
         line.Text = m_bytes.substr(m_position, end - m_position);
         std::size_t next = end;
         if (next < m_bytes.size()) {
-            next += m_bytes.substr(next).starts_with(NewLineEnding) ? 2 : 1;
+            next += m_bytes.substr(next).starts_with(NewLineEnding) ? NewLineEnding.size() : 1U;
         }
         line.Next = m_position = next;
         return line;

@@ -57,8 +57,8 @@ QUrl THelpBrowser::TopicUrl(const QString& reference) {
 QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (url.scheme() == ChmScheme && m_file) {
-        if (std::optional<QByteArray> data = m_file->ReadObject(url.path()))
-            return *data;
+        if (std::optional<QByteArray> object = m_file->ReadObject(url.path()))
+            return *object;
     }
     if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource)
         return NotFoundPage();

@@ -138,7 +138,7 @@ TEST_P(UnusableValuesFile, IsLeftAsItIsAndThePersonIsToldAtClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableValuesFile, testing::ValuesIn(UnusableCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(ValuesLifecycle, FailingFirstRunHelpStillSetsTheFlag) {
     m_services.HelpService.ContextFails = true;

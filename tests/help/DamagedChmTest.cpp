@@ -104,7 +104,7 @@ struct TDamageCase {
 // directory is unusable is refused; any other gives each object whole and right, or not at
 // all.
 TEST_F(DamagedChmTest, BrokenStorageStructuresNeverGiveWrongContent) {
-    const qsizetype size = m_original.size();
+    const auto size = static_cast<std::uint64_t>(m_original.size());
     const qsizetype directory = m_directory;
     const qsizetype listing = m_listing;
     const qsizetype control = m_controlData;

@@ -62,7 +62,7 @@ TEST_P(TSessionEndSignalsTest, SignalIsAnsweredFromTheEventLoopAndNoLongerEndsTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TSessionEndSignalsTest, testing::ValuesIn(SignalCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(TSessionEndSignalsOnce, SecondWatcherIsRefused) {
     int argc = 1;

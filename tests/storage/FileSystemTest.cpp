@@ -174,7 +174,7 @@ TEST_P(TPlantedTest, ReplaceTakesOnlyFilesAndLinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheName, TPlantedTest, testing::ValuesIn(PlantedCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(TFileSystemTest, ReadsUpToTheLimitExactly) {
     TPosixFileSystem files;
@@ -382,7 +382,7 @@ TEST_P(TInjectedFailureTest, EveryCallFailingKeepsOldOrNewFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replace, TInjectedFailureTest, testing::ValuesIn(Scenarios),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(TFileSystemTest, FailingCreateOfTheTemporaryFileKeepsOldFile) {
     WriteAll(path(), OldBytes);

@@ -49,7 +49,7 @@ TEST_P(TFileTextTest, ReadsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, TFileTextTest, testing::ValuesIn(TextCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(TFileTextCut, SequenceCutAtTheLimitIsDropped) {
     const std::string letters(2045, 'x');

@@ -283,7 +283,7 @@ TEST_P(TIniBatchTest, SetsAsOneSetAfterTheOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TIniBatchTest, testing::ValuesIn(BatchCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(TIniDocumentTest, RefusesKeyGivenTwiceInOneSet) {
     constexpr std::string_view Before = "[S]\r\nk=1\r\n";

@@ -655,7 +655,7 @@ TEST_P(TRoundTripTest, EditedDescriptionIsWrittenAsUtf8) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, TRoundTripTest, testing::ValuesIn(RoundTripCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 struct TParseRuleCase {
     std::string_view Name;
@@ -697,7 +697,7 @@ TEST_P(TParseRuleTest, ReadsAndWritesTheOneSection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TParseRuleTest, testing::ValuesIn(ParseRuleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(TValuesFileTest, ReplacedLastLineGetsCarriageReturnLineFeed) {
     QByteArray file = FullFile("x");
