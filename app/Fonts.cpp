@@ -22,7 +22,7 @@ QFont WindowFont(TFontRole role) {
         font.setPixelSize(12);
         font.setBold(true);
         break;
-    case TFontRole::WebPanel:
+    case TFontRole::WebLink:
         font.setFamilies(FontFamilies(TDesignFace::Arial));
         font.setPixelSize(11);
         font.setUnderline(true);

@@ -11,7 +11,7 @@ enum class TFontRole {
     Window,      // Arial, 12 pixels
     Page,        // MS Sans Serif, 11 pixels
     ResultLabel, // MS Sans Serif, 12 pixels, bold
-    WebPanel,    // Arial, 11 pixels, underlined
+    WebLink,     // Arial, 11 pixels, underlined
     Tooltip,     // Tahoma, 11 pixels
     ActiveTab,   // the notebook's active tab caption: Arial, 12 pixels
 };

@@ -22,7 +22,7 @@ TabfStatusBar* CreateMainStatusBar(QWidget* parent) {
     web.Bevel = TabfStatusBar::TBevel::None;
     web.Text = CompanySiteName();
     web.Alignment = Qt::AlignHCenter;
-    web.Font = WindowFont(TFontRole::WebPanel);
+    web.Font = WindowFont(TFontRole::WebLink);
     web.Colour = Qt::blue;
     bar->addPanel(web);
 
