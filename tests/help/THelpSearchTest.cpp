@@ -47,8 +47,8 @@ const TSearchCase SearchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Queries, HelpSearchTest, ::testing::ValuesIn(SearchCases),
-                         [](const ::testing::TestParamInfo<TSearchCase>& info) {
-                             return std::string(info.param.Name);
+                         [](const ::testing::TestParamInfo<TSearchCase>& row) {
+                             return std::string(row.param.Name);
                          });
 
 TEST(HelpSearchHitTest, CarriesTheTopicsTitleAndTheCount) {
