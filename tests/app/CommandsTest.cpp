@@ -39,7 +39,7 @@ QAction* Entry(const QWidget& window, const char* name) {
 
 struct TEntryCase {
     const char* Name;
-    const char* Caption; // as shown, accelerators made unique
+    const char* Caption; // as shown, accelerators made unique; nullptr when the build sets it
     bool Visible;
     bool Enabled;
     const char* Glyph;   // file under :/glyphs/, empty for none
@@ -55,7 +55,7 @@ constexpr TEntryCase EntryCases[] = {
     {"N3", "", true, true, "", ""},
     {"mnuFileExit", "E&xit", true, true, "exit.bmp", "mnuFileExitClick"},
     {"Internet1", "&Online Resources", true, true, "", ""},
-    {"mnuOnlineHome", "&www.halvorn.example ...", true, true, "home.bmp", "GoOnline"},
+    {"mnuOnlineHome", nullptr, true, true, "home.bmp", "GoOnline"},
     {"N7", "", true, true, "", ""},
     {"mnuOnlineApplicationInformation", "&Information About this Program ...", true, true,
      "program-information.bmp", "GoOnline"},
@@ -72,13 +72,13 @@ constexpr TEntryCase EntryCases[] = {
     {"mnuOnlineMailSupport", "&Contact Support ...", true, true, "mail-support.bmp", "GoOnline"},
     {"N12", "", true, true, "", ""},
     {"mnuInternetDownload", "&Trial Versions of Financial Software", true, true, "", ""},
-    {"mnuTrial1", "&Coinwright", true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial2", "&Ledgerly Planner", true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial3", "L&oan Lantern", true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial4", "&MortgageMint", true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial5", "&NestEgg Tracker", true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial6", "&Payday Pilot", true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial7", "&SavorSave", true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial1", nullptr, true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial2", nullptr, true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial3", nullptr, true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial4", nullptr, true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial5", nullptr, true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial6", nullptr, true, true, "trial-version.bmp", "GoOnline"},
+    {"mnuTrial7", nullptr, true, true, "trial-version.bmp", "GoOnline"},
     {"N11", "", true, true, "", ""},
     {"mnuOnlineCheckForUpdate", "Check for &New Version of this Software ...", true, true,
      "check-for-update.bmp", "GoOnline"},
@@ -96,6 +96,18 @@ constexpr TEntryCase EntryCases[] = {
     {"N1", "", true, true, "", ""},
     {"mnuPopExit", "E&xit", true, true, "exit.bmp", "mnuFileExitClick"},
 };
+
+// The captions the build configures: the company site's entry comes first in its menu, so it
+// keeps its own accelerator, and the trial entries are configured with distinct ones.
+QString ConfiguredCaption(const char* name) {
+    const QByteArray entry(name);
+    if (entry == "mnuOnlineHome") {
+        return QStringLiteral("&") + CompanySiteName() + QStringLiteral(" ...");
+    }
+    const QByteArray trialPrefix("mnuTrial");
+    EXPECT_TRUE(entry.startsWith(trialPrefix)) << name << " has no caption to compare with";
+    return TrialProductCaptions().value(entry.mid(trialPrefix.size()).toInt() - 1);
+}
 
 template <typename Param>
 class RecordingWindow : public MainWindow, public testing::WithParamInterface<Param> {
@@ -117,7 +129,8 @@ TEST_P(MenuEntry, IsAsDesigned) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->isSeparator(), QByteArray(expected.Name).startsWith('N'));
     if (!entry->isSeparator()) {
-        EXPECT_EQ(entry->text(), QString::fromLatin1(expected.Caption));
+        EXPECT_EQ(entry->text(), expected.Caption != nullptr ? QString::fromLatin1(expected.Caption)
+                                                             : ConfiguredCaption(expected.Name));
     }
     EXPECT_EQ(entry->isVisible(), expected.Visible);
     // Qt also disables whatever it hides, so a hidden entry's shortcut can never fire.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 #include "TRecordingMain.h"
+#include "app/LinkConfiguration.h"
 #include "widgets/Hints.h"
 #include "widgets/THTMLHint.h"
 #include "widgets/TabfStatusBar.h"
@@ -19,8 +20,16 @@
 namespace velmora {
 namespace {
 
-constexpr char StartText[] = "Halvorn Software - Practical Financial Software for Everyone";
-constexpr char VisitText[] = "Click to visit www.halvorn.example";
+// The maker's name is fixed; its tagline and the site name are chosen when the program is built.
+QString StartText() {
+    return QStringLiteral("Halvorn Software - ") + MakerTagline();
+}
+QString VisitText() {
+    return QStringLiteral("Click to visit ") + CompanySiteName();
+}
+QString MakerText() {
+    return QStringLiteral("Halvorn Software");
+}
 
 TabfStatusBar& Bar(const QWidget& window) {
     auto* bar = window.findChild<TabfStatusBar*>(QStringLiteral("statusBar"));
@@ -66,7 +75,7 @@ TEST_F(MainWindow, StatusBarHasAWebPanelAndAHintPanelShowingTheStartText) {
     ASSERT_EQ(bar.panelCount(), 2);
     EXPECT_EQ(bar.geometry(), QRect(0, 395, 658, 19));
     EXPECT_EQ(bar.panel(0).Name, QStringLiteral("WebPanel"));
-    EXPECT_EQ(bar.panel(0).Text, QStringLiteral("www.halvorn.example"));
+    EXPECT_EQ(bar.panel(0).Text, CompanySiteName());
     EXPECT_EQ(bar.panel(0).Width, 120);
     EXPECT_EQ(bar.panel(0).Bevel, TabfStatusBar::TBevel::None);
     EXPECT_EQ(bar.panel(0).Alignment, Qt::AlignHCenter);
@@ -80,7 +89,7 @@ TEST_F(MainWindow, StatusBarHasAWebPanelAndAHintPanelShowingTheStartText) {
     EXPECT_EQ(bar.panel(1).Spacing, 2);
     EXPECT_EQ(bar.panel(1).Width, 536);
     EXPECT_EQ(bar.panelRect(1).right(), 657);
-    EXPECT_EQ(HintPanelText(*window), QString::fromLatin1(StartText));
+    EXPECT_EQ(HintPanelText(*window), StartText());
     EXPECT_TRUE(HintOf(bar).isEmpty());
     EXPECT_EQ(bar.contextMenuPolicy(), Qt::DefaultContextMenu);
 }
@@ -97,7 +106,7 @@ struct TPointerCase {
     const char* Name;
     int X;
     Qt::CursorShape Cursor;
-    const char* Text;
+    QString (*Text)();
 };
 
 constexpr TPointerCase PointerCases[] = {
@@ -105,8 +114,8 @@ constexpr TPointerCase PointerCases[] = {
     {"LastHandPixel", 114, Qt::PointingHandCursor, VisitText},
     {"FirstDefaultCursor", 115, Qt::ArrowCursor, VisitText},
     {"LastVisitPixel", 120, Qt::ArrowCursor, VisitText},
-    {"FirstCompanyPixel", 121, Qt::ArrowCursor, "Halvorn Software"},
-    {"FarRight", 600, Qt::ArrowCursor, "Halvorn Software"},
+    {"FirstCompanyPixel", 121, Qt::ArrowCursor, MakerText},
+    {"FarRight", 600, Qt::ArrowCursor, MakerText},
 };
 
 class PointerOverStatusBar : public MainWindow, public testing::WithParamInterface<TPointerCase> {};
@@ -118,7 +127,7 @@ TEST_P(PointerOverStatusBar, SetsCursorAndHintPanel) {
     MoveOver(bar, QPoint(GetParam().X, 9));
     MoveOver(bar, QPoint(GetParam().X, 10));
     EXPECT_EQ(bar.cursor().shape(), GetParam().Cursor);
-    EXPECT_EQ(HintPanelText(*window), QString::fromLatin1(GetParam().Text));
+    EXPECT_EQ(HintPanelText(*window), GetParam().Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, PointerOverStatusBar, testing::ValuesIn(PointerCases),
@@ -148,7 +157,7 @@ TEST_F(MainWindow, HintPanelKeepsTheStartTextUntilTheHintFirstChanges) {
     const auto window = start();
     MoveOver(*field(*window, QStringLiteral("lbl1")));
     MoveOver(*field(*window, QStringLiteral("edtDescription1")));
-    EXPECT_EQ(HintPanelText(*window), QString::fromLatin1(StartText));
+    EXPECT_EQ(HintPanelText(*window), StartText());
 }
 
 TEST_F(MainWindow, ComingOntoTheStatusBarEmptiesTheHintPanelUntilTheNextMovement) {
@@ -234,8 +243,8 @@ TEST_F(MainWindow, StatusBarPanelsAreReadableByAssistiveTechnology) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
     ASSERT_EQ(bar->childCount(), 2);
-    EXPECT_EQ(bar->child(0)->text(QAccessible::Name), QStringLiteral("www.halvorn.example"));
-    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), QString::fromLatin1(StartText));
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name), CompanySiteName());
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), StartText());
     MoveOver(*field(*window, QStringLiteral("edtBalance1")));
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name),
               QStringLiteral(" Enter the amount of the loan"));
