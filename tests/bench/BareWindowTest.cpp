@@ -3,7 +3,7 @@
 // the ratio shows only what the program itself adds. That holds while the two have, at their
 // first frame, widgets of the same kinds (by the Qt class each derives from) in the same
 // numbers, shown and hidden alike, and menus of as many entries of each kind.
-#include "BareWindow.h"
+#include "bench/BareWindow.h"
 
 #include "tests/app/MainWindowFixture.h"
 
