@@ -31,8 +31,10 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
+    // Taken, so the move is not handed on to the parent as well: the tooltip and the
+    // application hint then belong to the picture, not to what holds it.
+    event->accept();
     Q_EMIT OnMouseMove(event->position().toPoint());
-    QLabel::mouseMoveEvent(event);
 }
 
 } // namespace velmora
