@@ -47,6 +47,11 @@ public:
     /// advance, so the window can be placed by its outer edges without a visible move;
     /// zero where there is no frame or the system cannot tell.
     virtual QMargins FrameMargins(QWidget& window) = 0;
+
+    /// Lets the window manager show the dialog `dialog`, not yet shown, exactly where the
+    /// program puts it, partly beyond the screen's edges included, while still keeping it
+    /// above the window it belongs to. It may create the native window.
+    virtual void KeepDialogPlacement(QWidget& dialog) = 0;
 };
 
 /// The window system of the desktop the program runs on.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "X11FrameExtents.h"
+#include "X11WindowType.h"
 #include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
@@ -58,6 +59,18 @@ public:
         }
         return QMargins(static_cast<int>(extents->Left), static_cast<int>(extents->Top),
                         static_cast<int>(extents->Right), static_cast<int>(extents->Bottom));
+    }
+
+    void KeepDialogPlacement(QWidget& dialog) override {
+        // Window managers keep a window announced as a dialog wholly on the screen (openbox
+        // does, whatever position the program asked for); one announced as a normal window
+        // is left where the program puts it. Qt's WM_TRANSIENT_FOR for the dialog stays, so
+        // it is still kept above the main window.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11) {
+            return;
+        }
+        AnnounceAsNormalWindow(x11->connection(), static_cast<xcb_window_t>(dialog.winId()));
     }
 };
 

@@ -51,6 +51,11 @@ public:
         const QWindow* handle = window.windowHandle();
         return handle != nullptr ? handle->frameMargins() : QMargins();
     }
+
+    void KeepDialogPlacement(QWidget& /*dialog*/) override {
+        // Nothing to do: Windows shows a window where the program puts it, beyond the
+        // screen's edges too, and keeps an owned dialog above its owner by itself.
+    }
 };
 
 } // namespace

@@ -41,6 +41,9 @@ public:
         record(QStringLiteral("FrameMargins"), window);
         return Frame;
     }
+    void KeepDialogPlacement(QWidget& dialog) override {
+        record(QStringLiteral("KeepDialogPlacement"), dialog);
+    }
 
     bool GlassEnabled = false;
     QMargins Frame;

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <xcb/xcb.h>
+
+namespace velmora {
+
+/// Announces `window`, not yet mapped, to the window manager as a window of the normal kind
+/// (_NET_WM_WINDOW_TYPE_NORMAL alone), whatever kind it was announced as before. Its
+/// WM_TRANSIENT_FOR, if any, still keeps it above the window it belongs to.
+void AnnounceAsNormalWindow(xcb_connection_t* connection, xcb_window_t window);
+
+} // namespace velmora
