@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "AppTexts.h"
+#include "DialogPlacement.h"
 #include "Fonts.h"
 #include "MainStatusBar.h"
 #include "PromotionTexts.h"
@@ -14,6 +15,8 @@
 #include "core/Calculation.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
+#include "dialogs/uFrmAbout.h"
+#include "dialogs/uFrmDisclaim.h"
 #include "platform/PlatformServices.h"
 #include "platform/ValuesFilePath.h"
 #include "platform/WindowSystem.h"
@@ -368,9 +371,32 @@ void TfrmMain::imgScreenShotClick(QObject* /*sender*/) {
     UrlOnline->Click();
 }
 
-void TfrmMain::ShowAbout(QObject* /*sender*/) {}
+TDialogContext TfrmMain::DialogContext() {
+    return {m_services,           ReferralSuffix,    ProgramFolder,
+            CompanySiteAddress(), CompanySiteName(), [this](QWidget& form) { CenterForm(form); }};
+}
 
-void TfrmMain::ShowDisclaimer(QObject* /*sender*/) {}
+template <typename Dialog> void TfrmMain::ShowDialog(Dialog*& reference) {
+    Guarded(this, [this, &reference] {
+        const QRect bounds = frameGeometry();
+        // What is waiting to be painted is painted now, not behind the dialog.
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+        reference = new Dialog(DialogContext());
+        ShowCenteredModally(*reference, *this, bounds, m_services.WindowSystem());
+    });
+}
+
+void TfrmMain::ShowAbout(QObject* /*sender*/) {
+    ShowDialog(frmAbout);
+}
+
+void TfrmMain::ShowDisclaimer(QObject* /*sender*/) {
+    ShowDialog(frmDisclaim);
+}
+
+void TfrmMain::CenterForm(QWidget& form) {
+    CentreOver(form, frameGeometry(), TClamp::AtOrigin, m_services.WindowSystem());
+}
 
 void TfrmMain::SaveValuesAtExit() {
     m_page->readDescriptions(Debts);

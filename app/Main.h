@@ -18,6 +18,7 @@ namespace velmora {
 
 class TApplicationHint;
 class TCommandMenus;
+struct TDialogContext;
 class TDebtEntryPage;
 class THTMLHint;
 class TabfStatusBar;
@@ -53,8 +54,8 @@ public:
     /// table reopens the last address.
     void GoOnline(QObject* sender) override;
 
-    // The two dialogs are not part of the window yet: every menu entry and button that
-    // fires them is already wired.
+    /// Show the About and the Disclaimer dialog modally, centred over the window; each
+    /// showing is a new dialog, released when it closes.
     void ShowAbout(QObject* sender) override;
     void ShowDisclaimer(QObject* sender) override;
 
@@ -66,6 +67,9 @@ public:
     /// A mouse button was released over status bar panel `panel`.
     void statusBarPanelClick(int panel);
     void statusBarResize(QObject* sender);
+
+    /// Centres `form` over this window, keeping its left and top edges at 0 or more.
+    void CenterForm(QWidget& form);
 
     /// Opens the promoted product's site, marked as coming from its screenshot.
     void imgScreenShotClick(QObject* sender);
@@ -104,6 +108,8 @@ private:
     void ClearAfterMathError();
     void ReadRegionalSettings();
     void connectStatusBar();
+    TDialogContext DialogContext();
+    template <typename Dialog> void ShowDialog(Dialog*& reference);
 
     TPlatformServices& m_services;
     std::unique_ptr<TFileSystem> m_systemFiles;
