@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,18 +23,21 @@ namespace {
 
 constexpr std::size_t FileSize = 50'000'000;
 
-// Processor time, so other programs running on the machine do not count. The plain build
-// needs well under a second here; AddressSanitizer makes every memory access dearer.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double CpuSecondsAllowed = 20.0;
-#elif defined(__has_feature)
+// Processor time, so other programs running on the machine do not count. An optimised build
+// needs well under a second here; an unoptimised or sanitized one is many times slower, so
+// there only the memory is checked.
+#if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr double CpuSecondsAllowed = 20.0;
-#else
-constexpr double CpuSecondsAllowed = 5.0;
+#define VELMORA_SANITIZED_BUILD
 #endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_SANITIZED_BUILD
+#endif
+#if defined(NDEBUG) && !defined(VELMORA_SANITIZED_BUILD)
+constexpr std::optional<double> CpuSecondsAllowed = 5.0;
 #else
-constexpr double CpuSecondsAllowed = 5.0;
+constexpr std::optional<double> CpuSecondsAllowed;
 #endif
 
 std::string RowKeys() {
@@ -157,7 +161,9 @@ TEST_P(TLargeValuesFileTest, LoadsQuicklyHoldingTheBytesOnce) {
     // The bytes once, and little besides: a second copy of them, or a list of the lines,
     // would pass one and a half times the file's size.
     EXPECT_LT(peakAdded * 1024, static_cast<long>(FileSize + FileSize / 2)) << peakAdded << " KiB";
-    EXPECT_LT(cpuTaken, CpuSecondsAllowed);
+    if (CpuSecondsAllowed) {
+        EXPECT_LT(cpuTaken, *CpuSecondsAllowed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TLargeValuesFileTest, testing::ValuesIn(LargeFileCases),
