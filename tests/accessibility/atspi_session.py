@@ -25,6 +25,18 @@ class CheckFailed(Exception):
     """A check saw something other than what it expected."""
 
 
+# The company site's name the program was built with (CMake's VELMORA_COMPANY_SITE_NAME).
+SITE_NAME_VARIABLE = "VELMORA_A11Y_SITE_NAME"
+
+
+def configured_site_name():
+    """The company site's name the program shows, as the caller passed it in."""
+    name = os.environ.get(SITE_NAME_VARIABLE)
+    if not name:
+        raise CheckFailed(f"{SITE_NAME_VARIABLE} does not name the company site the program shows")
+    return name
+
+
 def pump(seconds):
     """Lets AT-SPI events arrive for a while."""
     context = GLib.MainContext.default()

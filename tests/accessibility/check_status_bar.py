@@ -2,30 +2,17 @@
 """The status bar as a screen reader finds it: two panels whose names are their texts, and the
 hint panel following the pointer."""
 
-import os
-
 import pyatspi
 
-from atspi_session import CheckFailed, find_all, wait_for
+from atspi_session import CheckFailed, configured_site_name, find_all, wait_for
 
 # What the hint panel may read before the pointer has been over anything of the program:
 # its start text, or a hint of whatever lay under the pointer when the window appeared.
 START_PREFIX = "Halvorn Software - "
 HINT_TEXTS = {"", " Enter the amount of the loan", " Enter the annual interest rate"}
 
-# The company site's name the program was built with (CMake's VELMORA_COMPANY_SITE_NAME).
-SITE_NAME_VARIABLE = "VELMORA_A11Y_SITE_NAME"
-
-
-def _site_name():
-    name = os.environ.get(SITE_NAME_VARIABLE)
-    if not name:
-        raise CheckFailed(f"{SITE_NAME_VARIABLE} does not name the company site the program shows")
-    return name
-
-
 def status_bar_panels_are_read_and_the_hint_follows_the_pointer(program):
-    site_name = _site_name()
+    site_name = configured_site_name()
     bar = wait_for(
         lambda: next(
             iter(find_all(program.application, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR)),

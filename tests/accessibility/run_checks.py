@@ -21,6 +21,7 @@ SKIPPED = 77  # CTest's skip status, set in tests/accessibility/CMakeLists.txt
 CHECK_MODULES = [
     "check_results",
     "check_status_bar",
+    "check_dialogs",
 ]
 
 # The program's values file for a start that is not the first one, so no help window opens.
