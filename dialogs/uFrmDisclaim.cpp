@@ -65,6 +65,10 @@ TfrmDisclaim::TfrmDisclaim(TDialogContext context, QWidget* parent)
 }
 
 TfrmDisclaim::~TfrmDisclaim() {
+    FormDestroy(this);
+}
+
+void TfrmDisclaim::FormDestroy(QObject* /*sender*/) noexcept {
     if (frmDisclaim == this) {
         frmDisclaim = nullptr;
     }

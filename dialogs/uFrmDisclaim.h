@@ -14,13 +14,14 @@ class TfrmDisclaim : public QDialog {
 
 public:
     explicit TfrmDisclaim(TDialogContext context, QWidget* parent = nullptr);
-    /// FormDestroy: clears frmDisclaim.
     ~TfrmDisclaim() override;
 
     void FormCreate(QObject* sender);
     /// Frees the dialog once it has closed.
     void FormClose(QObject* sender);
     void btnCloseClick(QObject* sender);
+    /// Clears frmDisclaim when it names this dialog, so it never names one that is gone.
+    void FormDestroy(QObject* sender) noexcept;
 
     /// The disclaimer, byte for byte: one centred paragraph with a bold middle sentence.
     static QString DisclaimerText();

@@ -4,6 +4,7 @@
 #include "widgets/Hints.h"
 #include "widgets/THTMLabel.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,6 +56,31 @@ TEST_F(DisclaimerDialog, NothingTakesTheKeyboardFocus) {
     for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
         EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << widget->objectName().toStdString();
     }
+}
+
+TEST_F(DisclaimerDialog, EveryControlHasAnAccessibleName) {
+    TfrmDisclaim dialog(context());
+    dialog.show();
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>();
+    ASSERT_FALSE(controls.isEmpty());
+    for (QWidget* widget : controls) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << widget->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
+            << widget->objectName().toStdString();
+    }
+    auto* close = dialog.findChild<QWidget*>(QStringLiteral("btnClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name),
+              QStringLiteral("OK"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                  dialog.findChild<QWidget*>(QStringLiteral("HTMLabel1")))
+                  ->text(QAccessible::Name),
+              QStringLiteral("Though effort was made to ensure the accuracy of these "
+                             "calculations, there is NO WARRANTY, express or implied, for the "
+                             "accuracy or applicability of this information to your particular "
+                             "financial question. Consult your financial advisor before making "
+                             "any financial decision."));
 }
 
 enum class TCloseWay { Click, AltO };
