@@ -65,9 +65,8 @@ void TPromotionPage::build() {
     screenShot->setPicture(QPixmap(QStringLiteral(":/promotion/screenshot.png")));
     // The one control of the window that shows its hint as a tooltip too.
     SetHint(*screenShot, PromotionScreenShotHint());
-    screenShot->setToolTip(ShortHint(PromotionScreenShotHint()));
+    SetShowHint(*screenShot, true);
     screenShot->setAccessibleName(PromotedProductName());
-    screenShot->setAccessibleDescription(LongHint(PromotionScreenShotHint()));
     connect(screenShot, &TImage::OnClick, this,
             [this, screenShot] { Q_EMIT screenShotClicked(screenShot); });
     connect(screenShot, &TImage::OnMouseMove, this, [this, screenShot] {

@@ -3,6 +3,7 @@
 #include "app/LinkConfiguration.h"
 #include "app/PromotionTexts.h"
 #include "widgets/Hints.h"
+#include "widgets/THTMLHint.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
 #include "widgets/TOvcURL.h"
@@ -142,7 +143,9 @@ TEST_F(PromotionPage, HintsAndTheScreenShotsHandCursor) {
     EXPECT_TRUE(heading->toolTip().isEmpty());
     EXPECT_EQ(HintOf(*screenShot), PromotionScreenShotHint());
     EXPECT_TRUE(PromotionScreenShotHint().contains(PromotedProductName()));
-    EXPECT_EQ(screenShot->toolTip(), PromotionScreenShotHint());
+    EXPECT_TRUE(ShowsHint(*screenShot));
+    EXPECT_FALSE(ShowsHint(*heading));
+    EXPECT_EQ(screenShot->accessibleDescription(), PromotionScreenShotHint());
     for (const char* name : {"HTMLabel1", "HTMLabel2", "Panel4"}) {
         EXPECT_TRUE(HintOf(*child<QWidget>(*window, QLatin1String(name))).isEmpty()) << name;
     }
@@ -152,6 +155,18 @@ TEST_F(PromotionPage, HintsAndTheScreenShotsHandCursor) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(screenShot, &move);
     EXPECT_EQ(screenShot->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(PromotionPage, ScreenShotShowsItsHintAsATooltipAfterTheRest) {
+    auto window = startOnPromotion();
+    auto* screenShot = child<TImage>(*window, QStringLiteral("imgScreenShot"));
+    const auto* tooltips = child<THTMLHint>(*window, QStringLiteral("HTMLHint1"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), screenShot->mapToGlobal(QPointF(10, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(screenShot, &move);
+    QTest::qWait(tooltips->showPause() + 200);
+    ASSERT_NE(tooltips->shownWindow(), nullptr);
+    EXPECT_EQ(tooltips->shownWindow()->text(), PromotionScreenShotHint());
 }
 
 TEST_F(PromotionPage, ScreenShotIsA24BitPicture) {
