@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <poll.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -73,22 +75,35 @@ TEST(TKillTest, FileIsAlwaysWholeAndTemporaryFilesDoNotPileUp) {
     int changes = 0;
     std::string previous = firstBytes;
     for (int kill = 0; kill < Kills; ++kill) {
+        // The child reports each finished save, so that every other kill can wait for one: on a
+        // busy machine a whole save can outlast any fixed delay, and kills that all land before
+        // the first rename would never see the file change.
+        int saved[2];
+        ASSERT_EQ(::pipe2(saved, O_CLOEXEC | O_NONBLOCK), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(saved[0]);
             try {
                 for (;;) {
                     SaveValuesFile(files, path, ".", second, true);
+                    [[maybe_unused]] const ssize_t told = ::write(saved[1], "s", 1);
                     SaveValuesFile(files, path, ".", first, true);
                 }
             } catch (...) {
                 ::_exit(3);
             }
         }
+        ::close(saved[1]);
+        if (kill % 2 == 1) {
+            pollfd finished{saved[0], POLLIN, 0};
+            ASSERT_EQ(::poll(&finished, 1, 30000), 1) << "no save finished within 30 s";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(saved[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself: " << status;
 
         const std::string now = ReadAll(path);
