@@ -3,9 +3,9 @@
 # Part of InstallTest.sh, run under xvfb-run with access control off: starts openbox, then the
 # installed program as its desktop entry says, as the given user, never the data folder's
 # owner. Checks that the program came from the program folder through the link, that the window
-# carries the class the desktop entry names, and on the first run that it found its help file
-# there (the first run's help window shows the file's title); then closes the main window
-# through the window manager and expects exit status 0.
+# carries the class the desktop entry names and an icon, and on the first run that it found its
+# help file there (the first run's help window shows the file's title); then closes the main
+# window through the window manager and expects exit status 0.
 # usage: RunInstalledProgram.sh WORK_FOLDER USER first|later
 set -euo pipefail
 
@@ -97,6 +97,10 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "WM_CLASS $wm_class; the entry's StartupWMClass $entry_class"
 [ -n "$entry_class" ] && [ "$wm_class" = "\"velmora\", \"$entry_class\"" ] ||
   fail "the window's class $wm_class is not the entry's $entry_class"
+
+# Window lists and task switchers that read the window's own icon get the program's.
+wm_icon=$(xprop -id "$main" _NET_WM_ICON | head -n 2)
+grep -q "Icon (32 x 32)" <<<"$wm_icon" || fail "the main window carries no 32 by 32 icon: $wm_icon"
 
 echo "closing the main window through the window manager"
 wmctrl -i -c "$main"
