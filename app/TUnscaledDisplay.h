@@ -22,7 +22,7 @@ public:
 
 private:
     struct TSaved {
-        const char* Name;
+        const char* Name = nullptr;
         std::optional<QByteArray> Value; // nothing when the variable was not set
     };
 

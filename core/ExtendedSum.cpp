@@ -210,7 +210,9 @@ double TExtendedSum::Rounded() const {
         // smallest normal number by itself.
         return std::bit_cast<double>(sign | kept);
     }
-    const auto biased = static_cast<std::uint64_t>(exponent + DoubleExponentBias);
+    // At least 1 here: the exponent lies above the subnormal range.
+    const std::int32_t biasedExponent = exponent + DoubleExponentBias;
+    const auto biased = static_cast<std::uint64_t>(biasedExponent);
     return std::bit_cast<double>(sign | (biased << 52) | (kept & DoubleFractionMask));
 }
 

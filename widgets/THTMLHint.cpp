@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
-#include <utility>
 
 namespace velmora {
 
@@ -24,7 +23,7 @@ QString TooltipText(const QWidget& control) {
 
 } // namespace
 
-THTMLHint::THTMLHint(QFont font, QObject* parent) : QObject(parent), m_font(std::move(font)) {
+THTMLHint::THTMLHint(const QFont& font, QObject* parent) : QObject(parent), m_font(font) {
     m_showTimer.setSingleShot(true);
     m_hideTimer.setSingleShot(true);
     setPauses(DefaultShowPause, DefaultHidePause);

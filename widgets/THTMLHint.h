@@ -21,7 +21,7 @@ class THTMLHint : public QObject {
     Q_OBJECT
 
 public:
-    explicit THTMLHint(QFont font, QObject* parent = nullptr);
+    explicit THTMLHint(const QFont& font, QObject* parent = nullptr);
     ~THTMLHint() override;
     THTMLHint(const THTMLHint&) = delete;
     THTMLHint& operator=(const THTMLHint&) = delete;

@@ -137,7 +137,7 @@ void TResultLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(palette().color(foregroundRole()));
     QTextLayout layout;
     layOut(layout);
-    layout.draw(&painter, QPointF(InkMargin / 2, 0));
+    layout.draw(&painter, QPointF(InkMargin / 2.0, 0));
 }
 
 QRect TResultLabel::characterBox(int offset) const {
@@ -147,8 +147,8 @@ QRect TResultLabel::characterBox(int offset) const {
     QTextLayout layout;
     layOut(layout);
     const QTextLine line = layout.lineForTextPosition(offset);
-    const qreal left = line.cursorToX(offset) + InkMargin / 2;
-    const qreal right = line.cursorToX(offset + 1) + InkMargin / 2;
+    const qreal left = line.cursorToX(offset) + InkMargin / 2.0;
+    const qreal right = line.cursorToX(offset + 1) + InkMargin / 2.0;
     return QRectF(QPointF(left, line.y()), QPointF(right, line.y() + line.height()))
         .toAlignedRect();
 }
@@ -158,7 +158,7 @@ int TResultLabel::offsetAt(const QPoint& point) const {
     layOut(layout);
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
-        const qreal x = point.x() - InkMargin / 2;
+        const qreal x = point.x() - InkMargin / 2.0;
         if (point.y() >= line.y() && point.y() < line.y() + line.height() &&
             x >= line.cursorToX(line.textStart()) &&
             x < line.cursorToX(line.textStart() + line.textLength())) {

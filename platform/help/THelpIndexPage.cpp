@@ -69,7 +69,8 @@ bool THelpIndexPage::eventFilter(QObject* watched, QEvent* event) {
 // Sub-keywords follow their keyword, indented.
 void THelpIndexPage::AddKeywords(const std::vector<TChmTocEntry>& keywords, int depth) {
     for (const TChmTocEntry& keyword : keywords) {
-        auto* item = new QListWidgetItem(QString(depth * 4, u' ') + keyword.Name, m_list);
+        auto* item =
+            new QListWidgetItem(QString(qsizetype{depth} * 4, u' ') + keyword.Name, m_list);
         item->setData(LocalRole, keyword.Local);
         item->setData(KeywordRole, keyword.Name);
         AddKeywords(keyword.Children, depth + 1);

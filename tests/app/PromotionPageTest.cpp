@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 struct TControlCase {
-    const char* Name;
+    const char* Name = nullptr;
     QRect Bounds;
 };
 

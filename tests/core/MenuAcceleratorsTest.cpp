@@ -37,6 +37,7 @@ std::vector<TMenuCaption> OnlineResources(const std::string& siteName) {
 
 std::vector<std::string> CaptionsOf(const std::vector<TMenuCaption>& level) {
     std::vector<std::string> captions;
+    captions.reserve(level.size());
     for (const TMenuCaption& entry : level) {
         captions.push_back(entry.Caption);
     }

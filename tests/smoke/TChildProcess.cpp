@@ -32,6 +32,7 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
 
 std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (const std::string& text : texts) {
         pointers.push_back(const_cast<char*>(text.c_str()));
     }

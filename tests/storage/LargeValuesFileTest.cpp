@@ -44,8 +44,9 @@ std::string RowKeys() {
     std::string keys;
     for (int row = 1; row <= 10; ++row) {
         const std::string n = std::to_string(row);
-        keys += "Description" + n + "=Row " + n + "\r\nBalance" + n + "=" + n + "00\r\nRate" + n +
-                "=1.5\r\n";
+        keys.append("Description").append(n).append("=Row ").append(n);
+        keys.append("\r\nBalance").append(n).append("=").append(n).append("00");
+        keys.append("\r\nRate").append(n).append("=1.5\r\n");
     }
     return keys;
 }
@@ -101,7 +102,7 @@ protected:
     /// Writes the case's file in pieces, so building it leaves no large buffer behind.
     QString writeFile() {
         const TLargeFileCase& large = GetParam();
-        const QString path = m_dir.filePath(QStringLiteral("qelvin.ini"));
+        QString path = m_dir.filePath(QStringLiteral("qelvin.ini"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         const std::string keys = large.Keys == TRowKeys::None ? std::string() : RowKeys();
@@ -118,8 +119,8 @@ protected:
             file.write(keys.data(), static_cast<qint64>(keys.size()));
         }
         for (std::size_t written = 0; written < lines; written += pieceLines) {
-            const std::size_t count = std::min(pieceLines, lines - written);
-            file.write(piece.data(), static_cast<qint64>(count * large.Line.size()));
+            const std::size_t bytes = std::min(pieceLines, lines - written) * large.Line.size();
+            file.write(piece.data(), static_cast<qint64>(bytes));
         }
         if (large.Keys == TRowKeys::Last) {
             file.write(keys.data(), static_cast<qint64>(keys.size()));
