@@ -25,7 +25,7 @@ namespace {
 using AboutDialog = DialogTest;
 
 struct TPlaceCase {
-    const char* Name;
+    const char* Name = nullptr;
     QPoint Position;
     QSize Size; // empty for labels, which size themselves to their text
 };
