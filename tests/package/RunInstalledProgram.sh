@@ -16,41 +16,15 @@ entry=/usr/share/applications/example.halvorn.Velmora.desktop
 version=$(dpkg-query -W -f='${Version}' velmora)
 title="Velmora, ${version%-*}"
 help_title="Velmora Help"
+# shellcheck source-path=SCRIPTDIR source=../smoke/X11Session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../smoke/X11Session.sh"
+wait_seconds=30
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
-for tool in openbox wmctrl xprop setpriv; do
-  command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/bootstrap.sh"
-done
+require_display
+require_tools openbox wmctrl xprop setpriv
+trap stop_session_processes EXIT
 
-wm_pid=""
-program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then kill "$program_pid"; fi
-  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
-}
-trap cleanup EXIT
-
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 300); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() {
-  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-wait_for "openbox to start" wm_running
+start_openbox "$work" "openbox to start"
 
 # The user's own folders, as a desktop session would give them.
 home="$work/$user/home"
@@ -67,19 +41,6 @@ setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
   DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${command[@]}" >"$work/$user/velmora.log" 2>&1 &
 program_pid=$!
 
-client_ids() {
-  xprop -root -notype _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true
-}
-window_title() {
-  xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
-}
-window_with_title() {
-  local id
-  for id in $(client_ids); do
-    if [ "$(window_title "$id")" = "$1" ]; then echo "$id"; return 0; fi
-  done
-  return 1
-}
 wait_for "the main window '$title'" window_with_title "$title"
 if [ "$run" = first ]; then
   wait_for "the help window '$help_title', read from the program folder" \
@@ -103,14 +64,5 @@ wm_icon=$(xprop -id "$main" _NET_WM_ICON | head -n 2)
 grep -q "Icon (32 x 32)" <<<"$wm_icon" || fail "the main window carries no 32 by 32 icon: $wm_icon"
 
 echo "closing the main window through the window manager"
-wmctrl -i -c "$main"
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the close"; fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || { cat "$work/$user/velmora.log" >&2; fail "the program ended with status $status"; }
+close_and_expect_clean_exit "$main" "$work/$user/velmora.log"
 echo "the installed program ran as $user and closed with status 0"

@@ -14,65 +14,34 @@ velmora=$1
 values=$2
 pictures=${3:-}
 title="Velmora, 4.5.1"
+# shellcheck source-path=SCRIPTDIR source=X11Session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
+require_display
 [ -x "$velmora" ] || fail "program not built: $velmora"
-for tool in openbox xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/bootstrap.sh"
-done
+require_tools openbox xdotool xprop xwininfo
 if [ -n "$pictures" ]; then
-  command -v import >/dev/null || fail "import is missing; run scripts/bootstrap.sh"
+  require_tools import
   mkdir -p "$pictures"
 fi
 
 work=$(mktemp -d)
-wm_pid=""
-program_pid=""
 cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then kill "$program_pid"; fi
-  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
+  stop_session_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/Fenwold/Free Velmora" "$work/runtime" "$work/config"
+mkdir -p "$work/Fenwold/Free Velmora" "$work/runtime"
 chmod 0700 "$work/runtime"
 # Not the first run: no help window opens beside the main window.
 cp "$values" "$work/Fenwold/Free Velmora/qelvin.ini"
 
-# Waits up to 20 s for the command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-
-# A fresh openbox with its default settings, not the machine's.
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() {
-  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-wait_for "openbox to start (its messages: $work/openbox.log)" wm_running
+start_openbox "$work"
 
 VELMORA_COMMON_APPDATA="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
   "$velmora" >"$work/velmora.log" 2>&1 &
 program_pid=$!
 
-client_ids() {
-  xprop -root -notype _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true
-}
-window_title() {
-  xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
-}
 # The managed window with exactly this title, shown on the screen.
 viewable_id() {
   local id
@@ -86,18 +55,6 @@ viewable_id() {
 }
 gone() {
   ! viewable_id "$1"
-}
-
-# The outer rectangle of a window: its client's place on the screen widened by the frame
-# openbox put around it. Prints "x y width height".
-outer_rect() {
-  local id=$1 x y w h left right top bottom
-  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-  read -r left right top bottom < <(xprop -id "$id" -notype _NET_FRAME_EXTENTS |
-    sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ',')
-  [ -n "$bottom" ] || fail "window $id has no frame extents"
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
 wait_for "the main window" viewable_id "$title"

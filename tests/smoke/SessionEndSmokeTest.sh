@@ -11,12 +11,10 @@ velmora=$1
 driver=$2
 title="Velmora, 4.5.1"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=X11Session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"
 
-[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
+require_display
 command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/bootstrap.sh installs it)"
 
 data_root=$(mktemp -d)

@@ -13,12 +13,10 @@ driver=$2
 expected=$3
 title="Velmora, 4.5.1"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=X11Session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"
 
-[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
+require_display
 [ -x "$velmora" ] || fail "program not built: $velmora"
 [ -x "$driver" ] || fail "driver not built: $driver"
 

@@ -13,48 +13,23 @@ set -euo pipefail
 velmora=$1
 screenshot=${2:-}
 title="Velmora, 4.5.1"
+# shellcheck source-path=SCRIPTDIR source=X11Session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display: run this under xvfb-run"
+require_display
 [ -x "$velmora" ] || fail "program not built: $velmora"
-for tool in openbox wmctrl xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is missing; run scripts/bootstrap.sh"
-done
+require_tools openbox wmctrl xdotool xprop xwininfo
 
 work=$(mktemp -d)
-wm_pid=""
-program_pid=""
 cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then kill "$program_pid"; fi
-  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
+  stop_session_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/Fenwold/Free Velmora" "$work/runtime" "$work/config"
+mkdir -p "$work/Fenwold/Free Velmora" "$work/runtime"
 chmod 0700 "$work/runtime"
 
-# Waits up to 20 s for the command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-
-# A fresh openbox with its default settings, not the machine's.
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() {
-  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-wait_for "openbox to start (its messages: $work/openbox.log)" wm_running
+start_openbox "$work"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 
@@ -62,20 +37,6 @@ VELMORA_COMMON_APPDATA="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=x
   "$velmora" >"$work/velmora.log" 2>&1 &
 program_pid=$!
 
-# The managed top-level windows of the program, as the window manager lists them.
-client_ids() {
-  xprop -root -notype _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true
-}
-window_title() {
-  xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
-}
-main_id() {
-  local id
-  for id in $(client_ids); do
-    if [ "$(window_title "$id")" = "$title" ]; then echo "$id"; return 0; fi
-  done
-  return 1
-}
 two_windows_viewable() {
   local id ids
   ids=$(client_ids)
@@ -85,24 +46,12 @@ two_windows_viewable() {
   done
 }
 
-wait_for "the main window" main_id
+wait_for "the main window" window_with_title "$title"
 wait_for "the help window and the main window to be shown" two_windows_viewable
 # Openbox sets the frame extents as it maps; a moment for the first paint of both.
 sleep 1
 
-# The outer rectangle of a window: its client's place on the screen widened by the frame
-# openbox put around it. Prints "x y width height".
-outer_rect() {
-  local id=$1 x y w h left right top bottom
-  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-  read -r left right top bottom < <(xprop -id "$id" -notype _NET_FRAME_EXTENTS |
-    sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ',')
-  [ -n "$bottom" ] || fail "window $id has no frame extents"
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
-main=$(main_id)
+main=$(window_with_title "$title")
 help=""
 for id in $(client_ids); do
   if [ "$id" != "$main" ]; then help=$id; fi
@@ -156,16 +105,6 @@ read -r rx ry _ _ < <(outer_rect "$main")
 [ "$rx" -eq "$mx" ] && [ "$ry" -eq "$my" ] ||
   fail "restored at $rx,$ry instead of $mx,$my"
 
-# Closed as the window manager's close button does.
-wmctrl -i -c "$main"
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the close"; fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || { cat "$work/velmora.log" >&2; fail "the program ended with status $status"; }
+close_and_expect_clean_exit "$main" "$work/velmora.log"
 
 echo "window manager smoke test passed"
