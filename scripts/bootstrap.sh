@@ -14,7 +14,7 @@ packages=(
   openbox wmctrl xdotool
   dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
-  e2fsprogs
+  e2fsprogs ccache stress-ng libgmp-dev
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 locales_wanted=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 de_CH.UTF-8 nl_NL.UTF-8)
@@ -48,4 +48,10 @@ for l in "${locales_wanted[@]}"; do
 done
 if [ "$need_gen" -eq 1 ]; then
   "${sudo_cmd[@]}" locale-gen
+fi
+
+# Build caches (the compiler cache, fuzzing corpora) live outside the clone, so a second run of
+# the Test command, or a fresh clone on the same machine, reuses them.
+if [ ! -w /var/cache/velmora ]; then
+  "${sudo_cmd[@]}" install -d -m 0755 -o "$(id -u)" -g "$(id -g)" /var/cache/velmora
 fi
