@@ -20,16 +20,26 @@ if [ "$seconds_each" -lt 1 ]; then seconds_each=1; fi
 cmake --preset fuzz
 cmake --build --preset fuzz --target "${targets[@]}" velmora_help_file
 
+# What a run finds is kept outside the clone, so each run goes on from the inputs the earlier
+# ones found interesting instead of starting again from the seeds in the repository.
+if [ -n "${VELMORA_FUZZ_CORPUS:-}" ]; then
+  corpus_root=$VELMORA_FUZZ_CORPUS
+elif [ -d /var/cache/velmora ] && [ -w /var/cache/velmora ]; then
+  corpus_root=/var/cache/velmora/fuzz-corpus
+else
+  corpus_root=${XDG_CACHE_HOME:-$HOME/.cache}/velmora/fuzz-corpus
+fi
+
 # The help file reader starts from the help file this build compiled.
-mkdir -p build/fuzz/corpus/fuzz_chm_file
-cp build/fuzz/bin/qelvin.chm build/fuzz/corpus/fuzz_chm_file/qelvin.chm
+mkdir -p "$corpus_root/fuzz_chm_file"
+cp build/fuzz/bin/qelvin.chm "$corpus_root/fuzz_chm_file/qelvin.chm"
 
 findings=build/fuzz/findings
 mkdir -p "$findings"
 status=0
 for target in "${targets[@]}"; do
-  # New inputs go to a corpus under build/, so the seeds in the repository stay as they are.
-  work_corpus=build/fuzz/corpus/$target
+  # New inputs go to the kept corpus, so the seeds in the repository stay as they are.
+  work_corpus=$corpus_root/$target
   mkdir -p "$work_corpus"
   corpora=("$work_corpus")
   if [ -d "fuzz/corpus/$target" ]; then corpora+=("fuzz/corpus/$target"); fi

@@ -8,7 +8,28 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-step() { echo "== test: $* ($(date -u +%H:%M:%S))"; }
+# Each step says when it starts; the summary at the end gives each step's wall time.
+timings=()
+step_name=""
+step_start=$SECONDS
+finish_step() {
+  if [ -n "$step_name" ]; then
+    timings+=("$(printf '%5d s  %s' $((SECONDS - step_start)) "$step_name")")
+  fi
+}
+step() {
+  finish_step
+  step_name=$*
+  step_start=$SECONDS
+  echo "== test: $* ($(date -u +%H:%M:%S))"
+}
+summary() {
+  finish_step
+  step_name=""
+  echo "== test: wall time by step"
+  printf '%s\n' "${timings[@]}"
+  printf '%5d s  in all\n' "$SECONDS"
+}
 
 step bootstrap
 bash scripts/bootstrap.sh
@@ -56,15 +77,14 @@ step tests
 ctest --preset default
 
 step package
-# The package the README's install command makes: installed, run and purged for real where the
-# machine may be changed (root with CI=true); elsewhere this step says why it skipped.
-rm -rf build/package
-cpack --preset deb
-packages=(build/package/velmora_*.deb)
+# The package the suite just built and checked (the package_build test makes it as the
+# README's install command does): installed, run and purged for real where the machine may be
+# changed (root with CI=true); elsewhere this step says why it skipped.
+packages=(build/default/tests/package/deb/velmora_*.deb)
 bash tests/package/InstallTest.sh "${packages[0]}" tests/smoke/data/first-run-qelvin.ini
 
 step sanitizers
 cmake --preset asan-ubsan
 cmake --build --preset asan-ubsan
 ctest --preset asan-ubsan
-step done
+summary
