@@ -24,6 +24,8 @@ public:
     TApplicationHint& operator=(const TApplicationHint&) = delete;
 
     QString hint() const { return m_hint; }
+    /// Whether activity was seen that the hint has not yet been worked out for.
+    bool updatePending() const { return m_idle.isActive(); }
     void setChangeHandler(std::function<void()> handler);
 
 protected:

@@ -34,6 +34,11 @@ public:
     /// The hint window while a tooltip shows; null otherwise.
     QLabel* shownWindow() const;
 
+    /// Milliseconds until the waiting tooltip opens, or the shown one hides; -1 while nothing
+    /// waits. Lets a test wait for the pause to end instead of for the clock.
+    int showDueIn() const { return m_showTimer.remainingTime(); }
+    int hideDueIn() const { return m_hideTimer.remainingTime(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "widgets/THTMLHint.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,6 +21,54 @@ void MoveOver(QWidget& target, const QPoint& local = QPoint(3, 3)) {
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &move);
 }
+
+// Runs the event loop until the application hint has been worked out for every event so far.
+void WaitUntilWorkedOut(const TApplicationHint& hint) {
+    ASSERT_TRUE(QTest::qWaitFor([&hint] { return !hint.updatePending(); }));
+}
+
+// Runs the event loop until no tooltip waits to open: the moment one would have opened has
+// passed.
+void WaitUntilTheShowPauseHasPassed(const THTMLHint& tooltips) {
+    ASSERT_TRUE(QTest::qWaitFor([&tooltips] { return tooltips.showDueIn() < 0; }));
+    QCoreApplication::sendPostedEvents();
+}
+
+// The earliest a pause of `milliseconds` may end: Qt's coarse timers fire up to 5 % early.
+qint64 Earliest(qint64 milliseconds) {
+    return milliseconds * 95 / 100;
+}
+
+// When, from its making, a tooltip window was last shown and last hidden, in milliseconds.
+class TTooltipTimes : public QObject {
+public:
+    TTooltipTimes() {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+    ~TTooltipTimes() override { qApp->removeEventFilter(this); }
+    TTooltipTimes(const TTooltipTimes&) = delete;
+    TTooltipTimes& operator=(const TTooltipTimes&) = delete;
+
+    qint64 ShownAt = -1;
+    qint64 HiddenAt = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr && window->windowType() == Qt::ToolTip) {
+            if (event->type() == QEvent::Show) {
+                ShownAt = m_clock.elapsed();
+            } else if (event->type() == QEvent::Hide) {
+                HiddenAt = m_clock.elapsed();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
 
 class HintDisplay : public testing::Test {
 protected:
@@ -47,13 +96,13 @@ TEST_F(HintDisplay, ApplicationHintIsTheFirstHintUpThePointersParentsAndChangesO
     int changes = 0;
     hint.setChangeHandler([&changes] { ++changes; });
     MoveOver(*m_inner);
-    QTest::qWait(1);
+    WaitUntilWorkedOut(hint);
     EXPECT_EQ(hint.hint(), QStringLiteral(" Long part"));
     MoveOver(*m_hinted, QPoint(60, 20));
-    QTest::qWait(1);
+    WaitUntilWorkedOut(hint);
     EXPECT_EQ(changes, 1);
     MoveOver(*m_plain);
-    QTest::qWait(1);
+    WaitUntilWorkedOut(hint);
     EXPECT_EQ(hint.hint(), QString());
     EXPECT_EQ(changes, 2);
 }
@@ -61,11 +110,11 @@ TEST_F(HintDisplay, ApplicationHintIsTheFirstHintUpThePointersParentsAndChangesO
 TEST_F(HintDisplay, ApplicationHintIsEmptyOnceThePointerLeavesTheWindows) {
     TApplicationHint hint;
     MoveOver(*m_hinted);
-    QTest::qWait(1);
+    WaitUntilWorkedOut(hint);
     ASSERT_EQ(hint.hint(), QStringLiteral(" Long part"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&m_window, &leave);
-    QTest::qWait(1);
+    WaitUntilWorkedOut(hint);
     EXPECT_EQ(hint.hint(), QString());
 }
 
@@ -73,28 +122,33 @@ TEST_F(HintDisplay, TooltipShowsTheShortHintAfterTheRestAndHidesAfterItsPause) {
     THTMLHint tooltips(QFont(QStringLiteral("Liberation Sans")));
     tooltips.setPauses(100, 300);
     SetShowHint(m_window, true);
+    const TTooltipTimes times;
     MoveOver(*m_hinted);
-    QTest::qWait(50);
-    EXPECT_EQ(tooltips.shownWindow(), nullptr) << "opened before the pause";
-    QTest::qWait(150);
-    ASSERT_NE(tooltips.shownWindow(), nullptr);
+    EXPECT_EQ(tooltips.shownWindow(), nullptr) << "opened without a pause";
+    EXPECT_GE(tooltips.showDueIn(), 0) << "no pause started";
+
+    ASSERT_TRUE(QTest::qWaitFor([&tooltips] { return tooltips.shownWindow() != nullptr; }))
+        << "never opened";
+    EXPECT_GE(times.ShownAt, Earliest(100)) << "opened before the pause";
     EXPECT_EQ(tooltips.shownWindow()->text(), QStringLiteral("Short"));
     EXPECT_EQ(tooltips.shownWindow()->margin(), 0);
     EXPECT_EQ(tooltips.shownWindow()->windowType(), Qt::ToolTip);
-    QTest::qWait(400);
-    EXPECT_EQ(tooltips.shownWindow(), nullptr) << "still open after the hide pause";
+
+    ASSERT_TRUE(QTest::qWaitFor([&tooltips] { return tooltips.shownWindow() == nullptr; }))
+        << "still open after the hide pause";
+    EXPECT_GE(times.HiddenAt - times.ShownAt, Earliest(300)) << "hidden before its pause";
 }
 
 TEST_F(HintDisplay, TooltipNeedsTheShowHintSettingTakenFromTheParents) {
     THTMLHint tooltips(QFont(QStringLiteral("Liberation Sans")));
     tooltips.setPauses(20, 1000);
     MoveOver(*m_hinted);
-    QTest::qWait(80);
+    WaitUntilTheShowPauseHasPassed(tooltips);
     EXPECT_EQ(tooltips.shownWindow(), nullptr);
     SetShowHint(m_window, true);
     SetShowHint(*m_hinted, false);
     MoveOver(*m_inner);
-    QTest::qWait(80);
+    WaitUntilTheShowPauseHasPassed(tooltips);
     EXPECT_EQ(tooltips.shownWindow(), nullptr);
     EXPECT_FALSE(ShowsHint(*m_inner));
     EXPECT_TRUE(ShowsHint(*m_plain));
@@ -105,7 +159,8 @@ TEST_F(HintDisplay, QtsOwnTooltipsNeverShow) {
     m_plain->setToolTip(QStringLiteral("Qt's own"));
     QHelpEvent help(QEvent::ToolTip, QPoint(3, 3), m_plain->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(m_plain, &help);
-    QTest::qWait(20);
+    // Qt opens its tooltip while it handles the event, or from work it posts.
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
