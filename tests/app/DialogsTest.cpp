@@ -5,6 +5,7 @@
 #include "dialogs/TModalDialog.h"
 #include "dialogs/uFrmAbout.h"
 #include "dialogs/uFrmDisclaim.h"
+#include "widgets/TApplicationHint.h"
 #include "widgets/THTMLHint.h"
 #include "widgets/TabfStatusBar.h"
 
@@ -254,6 +255,8 @@ TEST_P(DialogHints, ReachTheMainWindowsHintPanelAndShowAsTooltipsOnlyWhereTurned
     auto window = start();
     const auto* tooltips = window->findChild<THTMLHint*>(QStringLiteral("HTMLHint1"));
     ASSERT_NE(tooltips, nullptr);
+    const auto* hint = window->findChild<TApplicationHint*>();
+    ASSERT_NE(hint, nullptr);
     QString panel;
     QString tooltip;
     TModalDialog::SetTestHook([&](QDialog& dialog) {
@@ -265,7 +268,11 @@ TEST_P(DialogHints, ReachTheMainWindowsHintPanelAndShowAsTooltipsOnlyWhereTurned
         QMouseEvent move(QEvent::MouseMove, local, control->mapToGlobal(local), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(control, &move);
-        QTest::qWait(tooltips->showPause() + 200);
+        // Once no tooltip waits to open, it has opened or never will; the hint panel has
+        // followed once the application hint has been worked out.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [tooltips, hint] { return tooltips->showDueIn() < 0 && !hint->updatePending(); }));
+        QCoreApplication::sendPostedEvents();
         panel = window->findChild<TabfStatusBar*>(QStringLiteral("statusBar"))->panel(1).Text;
         if (const QLabel* shown = tooltips->shownWindow()) {
             tooltip = shown->text();

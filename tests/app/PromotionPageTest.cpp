@@ -164,8 +164,8 @@ TEST_F(PromotionPage, ScreenShotShowsItsHintAsATooltipAfterTheRest) {
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), screenShot->mapToGlobal(QPointF(10, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(screenShot, &move);
-    QTest::qWait(tooltips->showPause() + 200);
-    ASSERT_NE(tooltips->shownWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tooltips] { return tooltips->shownWindow() != nullptr; }))
+        << "no tooltip opened";
     EXPECT_EQ(tooltips->shownWindow()->text(), PromotionScreenShotHint());
 }
 

@@ -3,6 +3,7 @@
 #include "TRecordingMain.h"
 #include "app/LinkConfiguration.h"
 #include "widgets/Hints.h"
+#include "widgets/TApplicationHint.h"
 #include "widgets/THTMLHint.h"
 #include "widgets/TabfStatusBar.h"
 
@@ -41,19 +42,29 @@ QString HintPanelText(const QWidget& window) {
     return Bar(window).panel(1).Text;
 }
 
+// Runs the event loop until the application hint has been worked out for every event so
+// far: the hint panel then shows what it is going to show.
+void WaitUntilTheHintIsWorkedOut() {
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        for (const auto* hint : top->findChildren<TApplicationHint*>()) {
+            ASSERT_TRUE(QTest::qWaitFor([hint] { return !hint->updatePending(); }));
+        }
+    }
+}
+
 // Moves the pointer onto `target` at `local`, as the window system reports it, and lets the
-// event queue run dry.
+// hint follow.
 void MoveOver(QWidget& target, const QPoint& local = QPoint(4, 4)) {
     QMouseEvent move(QEvent::MouseMove, local, target.mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &move);
-    QTest::qWait(1);
+    WaitUntilTheHintIsWorkedOut();
 }
 
 void LeaveWindow(QWidget& window) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&window, &leave);
-    QTest::qWait(1);
+    WaitUntilTheHintIsWorkedOut();
 }
 
 void Release(QWidget& target, const QPoint& local, Qt::MouseButton button) {
@@ -174,7 +185,7 @@ TEST_F(MainWindow, OpeningAMenuEmptiesTheHintPanelWhenItShowsAHint) {
     MoveOver(*field(*window, QStringLiteral("edtBalance1")));
     auto* menu = child<QMenu>(*window, QStringLiteral("File1"));
     menu->popup(window->mapToGlobal(QPoint(10, 10)));
-    QTest::qWait(1);
+    WaitUntilTheHintIsWorkedOut();
     EXPECT_EQ(HintPanelText(*window), QString());
     menu->close();
 }
@@ -218,7 +229,9 @@ TEST_F(MainWindow, NoTooltipOverToolbarButtonsFieldsOrTheStatusBar) {
          {field(*window, QStringLiteral("btnReset")), field(*window, QStringLiteral("edtBalance1")),
           static_cast<QWidget*>(&Bar(*window))}) {
         MoveOver(*control);
-        QTest::qWait(500);
+        // Past the moment a tooltip would have opened.
+        ASSERT_TRUE(QTest::qWaitFor([tooltips] { return tooltips->showDueIn() < 0; }));
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(tooltips->shownWindow(), nullptr) << control->objectName().toStdString();
         for (const QWidget* top : QApplication::topLevelWidgets()) {
             EXPECT_FALSE(top->isVisible() && top->windowType() == Qt::ToolTip)
@@ -303,7 +316,9 @@ TEST_F(StatusBarClicks, RightClickOnTheWebPanelOpensThePopupMenuFirstThenGoesOnl
     TabfStatusBar& bar = Bar(*window);
     QString openedMenu;
     std::size_t callsWhileOpen = 99;
+    bool looked = false;
     QTimer::singleShot(0, qApp, [&] {
+        looked = true;
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu != nullptr) {
             openedMenu = menu->objectName();
@@ -315,7 +330,8 @@ TEST_F(StatusBarClicks, RightClickOnTheWebPanelOpensThePopupMenuFirstThenGoesOnl
     Release(bar, position, Qt::RightButton);
     QContextMenuEvent event(QContextMenuEvent::Mouse, position, bar.mapToGlobal(position));
     QApplication::sendEvent(&bar, &event);
-    QTest::qWait(10);
+    // The look runs inside the menu's own event loop; where no menu opened, it runs here.
+    ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
     EXPECT_EQ(openedMenu, QStringLiteral("mnuPop"));
     EXPECT_EQ(callsWhileOpen, 0U);
     ASSERT_EQ(window->Calls.size(), 1U);
