@@ -477,7 +477,9 @@ struct TOpenedMenu {
 // opened, closing it again.
 TOpenedMenu RightClick(QWidget& target, const QPoint& position) {
     TOpenedMenu opened;
-    QTimer::singleShot(0, qApp, [&opened] {
+    bool looked = false;
+    QTimer::singleShot(0, qApp, [&opened, &looked] {
+        looked = true;
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
             return;
@@ -492,7 +494,9 @@ TOpenedMenu RightClick(QWidget& target, const QPoint& position) {
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, position, target.mapToGlobal(position));
     QApplication::sendEvent(&target, &event);
-    QTest::qWait(20);
+    // A menu run by exec() is looked at inside its own event loop, one opened by popup() and
+    // a missing one once the event loop runs here.
+    EXPECT_TRUE(QTest::qWaitFor([&looked] { return looked; }));
     return opened;
 }
 

@@ -91,7 +91,13 @@ TEST_P(ExitErrorBox, IsShownOnceTheFocusHasSettledAndHandsTheFocusBack) {
     ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.empty(); }, 5000))
         << "no message box was shown";
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::qWait(50); // room for a second box, which must not come
+    // A second box, which must not come, would be reported from work posted by now: once a
+    // call posted behind that work has run, the box has been seen (and answered) or never
+    // comes.
+    bool postedWorkDone = false;
+    QMetaObject::invokeMethod(
+        qApp, [&postedWorkDone] { postedWorkDone = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&postedWorkDone] { return postedWorkDone; }));
     closer.stop();
 
     ASSERT_EQ(boxes.size(), 1U);

@@ -31,13 +31,16 @@ const QString FixtureChm = QStringLiteral(VELMORA_FIXTURE_CHM);
 class LinuxHelpServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QObject::connect(&m_dialogWatch, &QTimer::timeout, &m_dialogWatch, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                m_dialogs << modal->windowTitle();
-                modal->close();
-            }
-        });
+        QObject::connect(&m_dialogWatch, &QTimer::timeout, &m_dialogWatch,
+                         [this] { CloseModalDialog(); });
         m_dialogWatch.start(5);
+    }
+
+    void CloseModalDialog() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            m_dialogs << modal->windowTitle();
+            modal->close();
+        }
     }
 
     void TearDown() override { m_service.QuitAll(); }
@@ -63,7 +66,13 @@ protected:
 
     // No dialog appeared, and no window but the help window is on the screen.
     void ExpectNoDialog() {
-        QTest::qWait(30);
+        // A dialog run by exec() is closed by the watch inside its own event loop; one opened
+        // from posted work has opened once a call posted behind that work has run.
+        bool postedWorkDone = false;
+        QMetaObject::invokeMethod(
+            qApp, [&postedWorkDone] { postedWorkDone = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&postedWorkDone] { return postedWorkDone; }));
+        CloseModalDialog();
         EXPECT_TRUE(m_dialogs.isEmpty()) << m_dialogs.join(u", ").toStdString();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) {
