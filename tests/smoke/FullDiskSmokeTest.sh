@@ -54,15 +54,18 @@ runtime="$work/runtime"
 mkdir -m 0700 "$runtime"
 
 # The focus goes to the main window as a window manager would give it; the window puts it
-# into the first description. A watcher started here waits for the error box (titled
-# "Information", as every error box of the program), notes that it came and answers it.
+# into the first description when it handles that focus, before the keys that follow it.
+# The close needs no pause either: xdotool ends only once the X server has taken its keys, and
+# the driver sends the close through the X server after that, so the program reads the close
+# after the keys. A watcher started here waits for the error box (titled "Information", as
+# every error box of the program), notes that it came and answers it once it has the focus.
 typing="main=\$(xdotool search --sync --onlyvisible --name '^$title\$' | head -n 1) &&
-  xdotool windowfocus --sync \"\$main\" && sleep 0.3 &&
-  xdotool key ctrl+a && xdotool type --delay 40 Car && xdotool key Tab && sleep 0.3 &&
+  xdotool windowfocus --sync \"\$main\" &&
+  xdotool key ctrl+a && xdotool type --delay 40 Car && xdotool key Tab &&
   { for attempt in \$(seq 1 200); do
       box=\$(xdotool search --onlyvisible --name '^Information\$' | head -n 1 || true);
       if [ -n \"\$box\" ]; then
-        echo \"\$box\" >'$work/box' && sleep 0.5 && xdotool windowfocus --sync \"\$box\" &&
+        echo \"\$box\" >'$work/box' && xdotool windowfocus --sync \"\$box\" &&
           xdotool key Return; break;
       fi;
       sleep 0.1;

@@ -46,12 +46,31 @@ two_windows_viewable() {
   done
 }
 
+# Openbox tells each window the size of the frame it put around it.
+both_framed() {
+  local id
+  for id in $(client_ids); do
+    xprop -id "$id" -notype _NET_FRAME_EXTENTS | grep -q '^_NET_FRAME_EXTENTS = ' || return 1
+  done
+}
+
+# The main window, frame included, wholly on the screen and centred on it within one pixel.
+main_centred() {
+  local x y w h off_x off_y
+  read -r x y w h < <(outer_rect "$main")
+  off_x=$((2 * x + w - screen_width))
+  off_y=$((2 * y + h - screen_height))
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
+    [ $((y + h)) -le "$screen_height" ] && [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+}
+
 wait_for "the main window" window_with_title "$title"
 wait_for "the help window and the main window to be shown" two_windows_viewable
-# Openbox sets the frame extents as it maps; a moment for the first paint of both.
-sleep 1
-
+wait_for "openbox to frame both windows" both_framed
 main=$(window_with_title "$title")
+# The checks below say how far off it is when it does not come there.
+poll_until main_centred || true
+
 help=""
 for id in $(client_ids); do
   if [ "$id" != "$main" ]; then help=$id; fi
@@ -100,10 +119,15 @@ xdotool windowminimize "$main"
 wait_for "the main window to be minimised" bash -c "xwininfo -id $main | grep -q 'Map State: IsUnMapped'"
 wmctrl -i -a "$main"
 wait_for "the main window to come back" bash -c "xwininfo -id $main | grep -q 'Map State: IsViewable'"
-sleep 0.5
-read -r rx ry _ _ < <(outer_rect "$main")
-[ "$rx" -eq "$mx" ] && [ "$ry" -eq "$my" ] ||
+back_in_place() {
+  local x y
+  read -r x y _ _ < <(outer_rect "$main")
+  [ "$x" -eq "$mx" ] && [ "$y" -eq "$my" ]
+}
+if ! poll_until back_in_place; then
+  read -r rx ry _ _ < <(outer_rect "$main")
   fail "restored at $rx,$ry instead of $mx,$my"
+fi
 
 close_and_expect_clean_exit "$main" "$work/velmora.log"
 

@@ -23,15 +23,21 @@ require_tools() {
   done
 }
 
-# Waits up to $wait_seconds (20 unless the script sets it) for the command to succeed.
-wait_for() {
-  local what=$1
-  shift
+# Runs the command until it succeeds, for up to $wait_seconds (20 unless the script sets it);
+# returns 1 when it never did, so the caller can say what it found instead.
+poll_until() {
   for _ in $(seq $((${wait_seconds:-20} * 10))); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
-  fail "timed out waiting for $what"
+  return 1
+}
+
+# As poll_until, but fails the test when the time is up.
+wait_for() {
+  local what=$1
+  shift
+  poll_until "$@" || fail "timed out waiting for $what"
 }
 
 wm_running() {
