@@ -54,22 +54,33 @@ both_framed() {
   done
 }
 
-# The main window, frame included, wholly on the screen and centred on it within one pixel.
-main_centred() {
-  local x y w h off_x off_y
+# A window, frame included, wholly on the screen.
+on_screen() {
+  local x y w h
+  read -r x y w h < <(outer_rect "$1")
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
+    [ $((y + h)) -le "$screen_height" ]
+}
+
+# Both windows wholly on the screen, the main one centred on it within one pixel: where the
+# program and openbox are to put them once both have settled.
+placed() {
+  local id x y w h off_x off_y
+  for id in $(client_ids); do
+    on_screen "$id" || return 1
+  done
   read -r x y w h < <(outer_rect "$main")
   off_x=$((2 * x + w - screen_width))
   off_y=$((2 * y + h - screen_height))
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
-    [ $((y + h)) -le "$screen_height" ] && [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+  [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
 }
 
 wait_for "the main window" window_with_title "$title"
 wait_for "the help window and the main window to be shown" two_windows_viewable
 wait_for "openbox to frame both windows" both_framed
 main=$(window_with_title "$title")
-# The checks below say how far off it is when it does not come there.
-poll_until main_centred || true
+# The checks below say how far off they are when they do not come there.
+poll_until placed || true
 
 help=""
 for id in $(client_ids); do

@@ -52,7 +52,11 @@ start_openbox() {
   mkdir -p "$folder/config"
   XDG_CONFIG_HOME="$folder/config" openbox --sm-disable >"$folder/openbox.log" 2>&1 &
   wm_pid=$!
-  wait_for "${2:-openbox to start (its messages: $folder/openbox.log)}" wm_running
+  if ! poll_until wm_running; then
+    # The folder is gone once the script cleans up: its messages are shown here.
+    cat "$folder/openbox.log" >&2
+    fail "timed out waiting for ${2:-openbox to start}"
+  fi
 }
 
 stop_session_processes() {
