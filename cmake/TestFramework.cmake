@@ -21,13 +21,19 @@ include(GoogleTest)
 #                      [ENVIRONMENT <NAME=value>...]
 #                      [ENVIRONMENT_MODIFICATION <NAME=op:value>...])
 #
-# Every test of the program becomes one CTest test named <suite>.<test>; a parameterised
+# With VELMORA_TEST_EACH_CASE on (the default), every test of the program becomes one CTest
+# test named <suite>.<test>; a parameterised
 # test keeps the row name its name generator gives, without the printed parameter, so a
 # name never carries object bytes and stays the same from build to build (`ctest -R` and
 # `--rerun-failed` keep working). Each test is labelled with its layer (`ctest -L core`)
 # and runs with the environment every test gets (no display needed) plus the given one.
-# A program may be registered more than once, each time with its own filter. In a cross build
-# the whole program is one test, run under the emulator.
+# A program may be registered more than once, each time with its own filter. With the option
+# off, each registration is one CTest test named after the program (and the registration's
+# number after the first) that runs all its cases in one process; GoogleTest's output still
+# names a failing case. The sanitizer build runs that way, where starting a process costs a
+# large part of a short case. In a cross build the whole program is one test, run under the
+# emulator.
+option(VELMORA_TEST_EACH_CASE "Register each GoogleTest case as a CTest test of its own" ON)
 set(VELMORA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 function(velmora_add_gtests target)
@@ -57,6 +63,30 @@ function(velmora_add_gtests target)
   math(EXPR count "${count} + 1")
   set_property(TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS ${count})
   set(list_name "${target}_tests_${count}")
+  set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+
+  if(NOT VELMORA_TEST_EACH_CASE)
+    set(name ${target})
+    if(count GREATER 1)
+      set(name ${target}_${count})
+    endif()
+    set(command ${target} --gtest_brief=1)
+    if(arg_TEST_FILTER)
+      list(APPEND command "--gtest_filter=${arg_TEST_FILTER}")
+    endif()
+    set(directory ${CMAKE_CURRENT_BINARY_DIR})
+    if(arg_WORKING_DIRECTORY)
+      set(directory ${arg_WORKING_DIRECTORY})
+    endif()
+    add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${directory})
+    set_tests_properties(${name} PROPERTIES
+      LABELS ${arg_LAYER} ENVIRONMENT "${environment}" TIMEOUT 1200)
+    if(arg_ENVIRONMENT_MODIFICATION)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT_MODIFICATION "${arg_ENVIRONMENT_MODIFICATION}")
+    endif()
+    return()
+  endif()
 
   set(discover_args)
   if(arg_TEST_FILTER)
@@ -74,7 +104,6 @@ function(velmora_add_gtests target)
 
   # The properties are set by a file CTest reads after the discovered tests, because a list
   # (several environment entries) does not survive gtest_discover_tests' PROPERTIES.
-  set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
   set(properties "LABELS [==[${arg_LAYER}]==] ENVIRONMENT [==[${environment}]==]")
   if(arg_ENVIRONMENT_MODIFICATION)
     string(APPEND properties
