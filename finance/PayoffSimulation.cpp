@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "PayoffSimulation.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace velmora {
+
+namespace {
+
+// True when owing `owed` cannot be paid with `budget` a month in the months that remain:
+// the plan can stop early instead of computing a hopeless horizon to its end.
+bool OutOfReach(TCents owed, TCents budget, int monthsLeft) {
+    TCents reachable = 0;
+    if (__builtin_mul_overflow(budget, static_cast<TCents>(monthsLeft), &reachable)) {
+        return false;
+    }
+    return owed > reachable;
+}
+
+} // namespace
+
+std::vector<std::size_t> PayoffSequence(const TPayoffLedger& ledger, TPayoffOrder order) {
+    std::vector<std::size_t> sequence(ledger.Debts.size());
+    std::iota(sequence.begin(), sequence.end(), std::size_t{0});
+    const auto& debts = ledger.Debts;
+    if (order == TPayoffOrder::Avalanche) {
+        std::stable_sort(sequence.begin(), sequence.end(), [&debts](std::size_t a, std::size_t b) {
+            if (debts[a].Rate != debts[b].Rate) {
+                return debts[a].Rate > debts[b].Rate;
+            }
+            return debts[a].Balance < debts[b].Balance;
+        });
+    } else if (order == TPayoffOrder::Snowball) {
+        std::stable_sort(sequence.begin(), sequence.end(), [&debts](std::size_t a, std::size_t b) {
+            if (debts[a].Balance != debts[b].Balance) {
+                return debts[a].Balance < debts[b].Balance;
+            }
+            return debts[a].Rate > debts[b].Rate;
+        });
+    }
+    return sequence;
+}
+
+TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std::size_t> sequence,
+                 const TPlanRules& rules, const TScheduleSink* sink) {
+    const auto& debts = ledger.Debts;
+    const std::size_t count = debts.size();
+    TPlanRun run;
+    run.Debts.resize(count);
+
+    std::vector<TCents> balance(count);
+    TCents owed = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        balance[k] = debts[k].Balance;
+        owed = CheckedAdd(owed, balance[k]);
+    }
+    std::vector<std::size_t> open(count);
+    std::iota(open.begin(), open.end(), std::size_t{0});
+    std::vector<TCents> charged(count);
+    std::vector<TCents> paid(count);
+    std::size_t target = 0; // position in `sequence` of the first debt that may still owe
+
+    for (int month = 1; month <= rules.HorizonMonths; ++month) {
+        run.Months = month;
+        for (const std::size_t k : open) {
+            charged[k] = MonthlyInterestCents(balance[k], debts[k].RateNumerator,
+                                              debts[k].MonthlyDenominator);
+            balance[k] = CheckedAdd(balance[k], charged[k]);
+            owed = CheckedAdd(owed, charged[k]);
+            run.TotalInterest = CheckedAdd(run.TotalInterest, charged[k]);
+            paid[k] = 0;
+        }
+
+        TCents left = budget;
+        if (rules.MinimumsApply) {
+            for (const std::size_t k : open) {
+                paid[k] = std::min(debts[k].Minimum, balance[k]);
+                if (paid[k] > left) {
+                    run.Outcome = TPlanOutcome::BelowMinimums;
+                    return run;
+                }
+                left -= paid[k];
+                balance[k] -= paid[k];
+            }
+        }
+        while (left > 0 && target < sequence.size()) {
+            const std::size_t k = sequence[target];
+            const TCents payment = std::min(left, balance[k]);
+            paid[k] += payment;
+            balance[k] -= payment;
+            left -= payment;
+            if (balance[k] == 0) {
+                ++target;
+            }
+        }
+        owed -= budget - left;
+
+        bool anyWentDown = false;
+        std::size_t stillOpen = 0;
+        for (const std::size_t k : open) {
+            TDebtOutcome& outcome = run.Debts[k];
+            outcome.Interest += charged[k];
+            outcome.Paid += paid[k];
+            anyWentDown = anyWentDown || paid[k] > charged[k];
+            if (sink != nullptr) {
+                (*sink)({month, k, charged[k], paid[k], balance[k]});
+            }
+            if (balance[k] == 0) {
+                outcome.PayoffMonth = month;
+            } else {
+                open[stillOpen++] = k;
+            }
+        }
+        open.resize(stillOpen);
+
+        if (open.empty()) {
+            run.Outcome = TPlanOutcome::Finished;
+            return run;
+        }
+        // Every debt charged at least as much as it was paid: next month each owes as much or
+        // more and is paid no more, so no debt will ever go down again.
+        if (!anyWentDown) {
+            run.Outcome = TPlanOutcome::NeverFinishes;
+            return run;
+        }
+        if (OutOfReach(owed, budget, rules.HorizonMonths - month)) {
+            break;
+        }
+    }
+    run.Outcome = TPlanOutcome::TooLong;
+    return run;
+}
+
+} // namespace velmora
