@@ -11,12 +11,6 @@ namespace velmora {
 
 namespace {
 
-[[noreturn]] void ThrowTooLarge() {
-    throw EFinanceError("amounts beyond " +
-                        FormatCents(mpz_class(std::numeric_limits<TCents>::max()), ",") +
-                        ", more than the plan can hold");
-}
-
 bool FitsCents(const mpz_class& value) {
     return mpz_fits_slong_p(value.get_mpz_t()) != 0 &&
            sizeof(long) >= sizeof(TCents); // a narrower long is refused, never truncated
@@ -32,19 +26,17 @@ TCents RoundedQuotient(const mpz_class& numerator, const mpz_class& denominator)
         ++quotient;
     }
     if (!FitsCents(quotient)) {
-        ThrowTooLarge();
+        ThrowCentsOverflow();
     }
     return static_cast<TCents>(quotient.get_si());
 }
 
 } // namespace
 
-TCents CheckedAdd(TCents a, TCents b) {
-    TCents sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        ThrowTooLarge();
-    }
-    return sum;
+void ThrowCentsOverflow() {
+    throw EFinanceError("amounts beyond " +
+                        FormatCents(mpz_class(std::numeric_limits<TCents>::max()), ",") +
+                        ", more than the plan can hold");
 }
 
 TCents ExactCents(const mpq_class& value, std::string_view what) {
@@ -61,18 +53,8 @@ TCents ExactCents(const mpq_class& value, std::string_view what) {
     return static_cast<TCents>(cents.get_num().get_si());
 }
 
-TCents MonthlyInterestCents(TCents balance, std::int64_t rateNumerator,
-                            std::int64_t monthlyDenominator) {
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(balance, rateNumerator, &product)) {
-        TCents quotient = product / monthlyDenominator;
-        const std::int64_t remainder = product % monthlyDenominator;
-        // 2·remainder ≥ denominator, written so that it cannot overflow.
-        if (remainder >= monthlyDenominator - remainder) {
-            ++quotient;
-        }
-        return quotient;
-    }
+TCents WideMonthlyInterestCents(TCents balance, std::int64_t rateNumerator,
+                                std::int64_t monthlyDenominator) {
     return RoundedQuotient(mpz_class(balance) * rateNumerator, mpz_class(monthlyDenominator));
 }
 

@@ -130,9 +130,16 @@ std::string FormatExactDecimal(const mpq_class& value) {
 }
 
 std::string FormatCents(const mpz_class& cents, std::string_view thousandSeparator) {
-    mpq_class value(cents, 100);
-    value.canonicalize();
-    return FormatFixed(value, 2, thousandSeparator);
+    // Whole cents need no rounding: only the point goes in, and a plan prints many of them.
+    std::string digits = mpz_class(abs(cents)).get_str();
+    if (digits.size() < 3) {
+        digits.insert(0, 3 - digits.size(), '0');
+    }
+    std::string text = sgn(cents) < 0 ? "-" : "";
+    text.append(Grouped(digits.substr(0, digits.size() - 2), thousandSeparator));
+    text.push_back('.');
+    text.append(digits.substr(digits.size() - 2));
+    return text;
 }
 
 } // namespace velmora

@@ -26,17 +26,15 @@ std::vector<std::size_t> PayoffSequence(const TPayoffLedger& ledger, TPayoffOrde
     const auto& debts = ledger.Debts;
     if (order == TPayoffOrder::Avalanche) {
         std::stable_sort(sequence.begin(), sequence.end(), [&debts](std::size_t a, std::size_t b) {
-            if (debts[a].Rate != debts[b].Rate) {
-                return debts[a].Rate > debts[b].Rate;
-            }
-            return debts[a].Balance < debts[b].Balance;
+            const int byRate = cmp(debts[a].Rate, debts[b].Rate);
+            return byRate != 0 ? byRate > 0 : debts[a].Balance < debts[b].Balance;
         });
     } else if (order == TPayoffOrder::Snowball) {
         std::stable_sort(sequence.begin(), sequence.end(), [&debts](std::size_t a, std::size_t b) {
             if (debts[a].Balance != debts[b].Balance) {
                 return debts[a].Balance < debts[b].Balance;
             }
-            return debts[a].Rate > debts[b].Rate;
+            return cmp(debts[a].Rate, debts[b].Rate) > 0;
         });
     }
     return sequence;
@@ -44,15 +42,23 @@ std::vector<std::size_t> PayoffSequence(const TPayoffLedger& ledger, TPayoffOrde
 
 TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std::size_t> sequence,
                  const TPlanRules& rules, const TScheduleSink* sink) {
-    const auto& debts = ledger.Debts;
-    const std::size_t count = debts.size();
+    const std::size_t count = ledger.Debts.size();
     TPlanRun run;
     run.Debts.resize(count);
 
+    // The figures every month reads, side by side in memory: a month over 10^5 debts then
+    // walks them in order instead of hopping between the ledger's larger records.
     std::vector<TCents> balance(count);
+    std::vector<TCents> minimum(count);
+    std::vector<std::int64_t> rateNumerator(count);
+    std::vector<std::int64_t> monthlyDenominator(count);
     TCents owed = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        balance[k] = debts[k].Balance;
+        const TLedgerDebt& debt = ledger.Debts[k];
+        balance[k] = debt.Balance;
+        minimum[k] = rules.MinimumsApply ? debt.Minimum : 0;
+        rateNumerator[k] = debt.RateNumerator;
+        monthlyDenominator[k] = debt.MonthlyDenominator;
         owed = CheckedAdd(owed, balance[k]);
     }
     std::vector<std::size_t> open(count);
@@ -63,26 +69,19 @@ TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std
 
     for (int month = 1; month <= rules.HorizonMonths; ++month) {
         run.Months = month;
+        TCents left = budget;
         for (const std::size_t k : open) {
-            charged[k] = MonthlyInterestCents(balance[k], debts[k].RateNumerator,
-                                              debts[k].MonthlyDenominator);
+            charged[k] = MonthlyInterestCents(balance[k], rateNumerator[k], monthlyDenominator[k]);
             balance[k] = CheckedAdd(balance[k], charged[k]);
             owed = CheckedAdd(owed, charged[k]);
             run.TotalInterest = CheckedAdd(run.TotalInterest, charged[k]);
-            paid[k] = 0;
-        }
-
-        TCents left = budget;
-        if (rules.MinimumsApply) {
-            for (const std::size_t k : open) {
-                paid[k] = std::min(debts[k].Minimum, balance[k]);
-                if (paid[k] > left) {
-                    run.Outcome = TPlanOutcome::BelowMinimums;
-                    return run;
-                }
-                left -= paid[k];
-                balance[k] -= paid[k];
+            paid[k] = std::min(minimum[k], balance[k]);
+            if (paid[k] > left) {
+                run.Outcome = TPlanOutcome::BelowMinimums;
+                return run;
             }
+            left -= paid[k];
+            balance[k] -= paid[k];
         }
         while (left > 0 && target < sequence.size()) {
             const std::size_t k = sequence[target];
