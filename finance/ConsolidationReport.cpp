@@ -20,7 +20,7 @@ std::string SignedMoney(const mpz_class& cents) {
 }
 
 std::string TermLine(const TRepaymentTerm& term) {
-    const std::string years = std::to_string(term.Years) + " years";
+    std::string years = std::to_string(term.Years) + " years";
     switch (term.Basis) {
     case TTermBasis::StandardTerm:
         return years +

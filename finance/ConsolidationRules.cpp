@@ -51,7 +51,7 @@ const TConsolidationRule& ConsolidationRuleOn(const TCalendarDate& date) {
 }
 
 mpq_class ConsolidationRate(const mpq_class& averagePercent, const TConsolidationRule& rule) {
-    const mpq_class rate = CeilingMultiple(averagePercent, ParseExactDecimal(rule.StepPercent));
+    mpq_class rate = CeilingMultiple(averagePercent, ParseExactDecimal(rule.StepPercent));
     if (rule.CapPercent.empty()) {
         return rate;
     }

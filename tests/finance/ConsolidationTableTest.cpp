@@ -39,6 +39,7 @@ void PrintTo(const TConsolidationCase& c, std::ostream* os) {
 
 std::vector<TExactDebtRow> Rows(const std::vector<TTypedRow>& typed) {
     std::vector<TExactDebtRow> rows;
+    rows.reserve(typed.size());
     for (const TTypedRow& row : typed) {
         rows.push_back({"", ParseExactDecimal(row.Balance), ParseExactDecimal(row.Rate)});
     }

@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    mpz_t m_value;
+    mpz_t m_value{};
 };
 
 // The digits of a typed decimal without its point, and how many followed the point.
@@ -110,14 +110,15 @@ TReferenceFigures ReferenceConsolidation(const std::vector<TTypedDebt>& debts, b
 
     // Before: Σ b·r / 100 in cents = sumBR / 10^(bs+rs).
     TInteger unit;
-    mpz_ui_pow_ui(unit.get(), 10, static_cast<unsigned long>(balanceScale + rateScale));
+    mpz_ui_pow_ui(unit.get(), 10,
+                  static_cast<unsigned long>(balanceScale) + static_cast<unsigned long>(rateScale));
     TInteger before;
     RoundedDivide(before, sumBR, unit);
     figures.InterestBeforeCents = before.Text();
 
     // After: Σb × rate / 100 in cents = sumB × thousandths / (10^bs × 1000).
     mpz_mul(scratch.get(), sumB.get(), thousandths.get());
-    mpz_ui_pow_ui(unit.get(), 10, static_cast<unsigned long>(balanceScale + 3));
+    mpz_ui_pow_ui(unit.get(), 10, static_cast<unsigned long>(balanceScale) + 3UL);
     TInteger after;
     RoundedDivide(after, scratch, unit);
     figures.InterestAfterCents = after.Text();
