@@ -2,20 +2,34 @@
 #include "PayoffSimulation.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace velmora {
 
 namespace {
 
-// True when owing `owed` cannot be paid with `budget` a month in the months that remain:
-// the plan can stop early instead of computing a hopeless horizon to its end.
-bool OutOfReach(TCents owed, TCents budget, int monthsLeft) {
+// What surely remains owed at the horizon when `budget` a month is paid for the months that
+// remain (interest aside), or 0 when that could clear `owed`: a plan can stop early instead of
+// computing a hopeless horizon to its end.
+TCents OwedBeyondReach(TCents owed, TCents budget, int monthsLeft) {
     TCents reachable = 0;
     if (__builtin_mul_overflow(budget, static_cast<TCents>(monthsLeft), &reachable)) {
-        return false;
+        return 0;
     }
-    return owed > reachable;
+    return owed > reachable ? owed - reachable : 0;
+}
+
+// Minus what a finished plan leaves of its budgets up to the horizon, at most the range of
+// TCents.
+TCents Unspent(TCents leftThisMonth, TCents budget, int monthsLeft) {
+    TCents later = 0;
+    TCents unspent = 0;
+    if (__builtin_mul_overflow(budget, static_cast<TCents>(monthsLeft), &later) ||
+        __builtin_add_overflow(later, leftThisMonth, &unspent)) {
+        return std::numeric_limits<TCents>::min();
+    }
+    return -unspent;
 }
 
 } // namespace
@@ -78,6 +92,7 @@ TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std
             paid[k] = std::min(minimum[k], balance[k]);
             if (paid[k] > left) {
                 run.Outcome = TPlanOutcome::BelowMinimums;
+                run.Shortfall = owed;
                 return run;
             }
             left -= paid[k];
@@ -115,19 +130,25 @@ TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std
 
         if (open.empty()) {
             run.Outcome = TPlanOutcome::Finished;
+            run.Shortfall = Unspent(left, budget, rules.HorizonMonths - month);
             return run;
         }
         // Every debt charged at least as much as it was paid: next month each owes as much or
         // more and is paid no more, so no debt will ever go down again.
         if (!anyWentDown) {
             run.Outcome = TPlanOutcome::NeverFinishes;
+            run.Shortfall = owed;
             return run;
         }
-        if (OutOfReach(owed, budget, rules.HorizonMonths - month)) {
-            break;
+        const TCents beyondReach = OwedBeyondReach(owed, budget, rules.HorizonMonths - month);
+        if (beyondReach > 0) {
+            run.Outcome = TPlanOutcome::TooLong;
+            run.Shortfall = beyondReach;
+            return run;
         }
     }
     run.Outcome = TPlanOutcome::TooLong;
+    run.Shortfall = owed;
     return run;
 }
 

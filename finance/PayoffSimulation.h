@@ -50,6 +50,10 @@ struct TPlanRun {
     TPlanOutcome Outcome = TPlanOutcome::Finished;
     int Months = 0; // the last month computed: the debt-free month when Finished
     TCents TotalInterest = 0;
+    // Unfinished: what is still owed, or for a plan stopped early what will surely be owed at
+    // the horizon (above 0). Finished: minus the budget left unspent up to the horizon (0 or
+    // below). A search can tell from it how far a budget lies from the edge.
+    TCents Shortfall = 0;
     std::vector<TDebtOutcome> Debts; // by ledger index
 };
 
