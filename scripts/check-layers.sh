@@ -6,6 +6,7 @@
 #
 # Who may include whom:
 #   core                        -> core
+#   finance                     -> core
 #   storage                     -> core
 #   platform interfaces         -> core
 #   platform system services    -> platform interfaces, core
@@ -21,6 +22,7 @@ cd "$root"
 
 declare -A allowed=(
   [core]="core"
+  [finance]="finance core"
   [storage]="storage core"
   [platform-interfaces]="platform-interfaces core"
   [platform-system]="platform-system platform-interfaces core"
@@ -79,7 +81,7 @@ layer_of() {
     return
   fi
   case "$top" in
-    core | storage | widgets | dialogs | app) echo "$top" ;;
+    core | finance | storage | widgets | dialogs | app) echo "$top" ;;
     platform)
       if [ -n "${interfaces[$path]:-}" ]; then echo platform-interfaces; else echo platform-system; fi ;;
     *) echo other ;;
@@ -88,14 +90,14 @@ layer_of() {
 
 status=0
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- \
-  'core/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' \
+  'core/*' 'finance/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' \
   | grep -E '\.(h|cpp|h\.in)$')
 for file in "${files[@]}"; do
   [ -f "$file" ] || continue
   from=$(layer_of "$file")
   while IFS=: read -r line included; do
     case "${included%%/*}" in
-      core | storage | platform | widgets | dialogs | app) target=$included ;;
+      core | finance | storage | platform | widgets | dialogs | app) target=$included ;;
       *) target=$(realpath -m --relative-to="$root" "$(dirname "$file")/$included") ;;
     esac
     # A configured header is judged by its template; moc output has no file in the tree.

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "Consolidation.h"
+
+#include "ExactDecimal.h"
+#include "FinanceError.h"
+#include "LevelPayment.h"
+
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+constexpr int MonthsPerYear = 12;
+
+void RefuseUnusable(std::span<const TExactDebtRow> rows) {
+    if (rows.empty()) {
+        throw EFinanceError("no debts: a total of 0 has no consolidation rate");
+    }
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const std::string row = "row " + std::to_string(n + 1);
+        if (sgn(rows[n].Balance) <= 0) {
+            throw EFinanceError(row + ": a balance of " + FormatFixed(rows[n].Balance, 2) +
+                                "; every balance must be above 0 to consolidate");
+        }
+        if (sgn(rows[n].Rate) < 0) {
+            throw EFinanceError(row + ": a rate below 0 %");
+        }
+    }
+}
+
+} // namespace
+
+TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
+                           std::optional<int> requestedYears) {
+    RefuseUnusable(rows);
+
+    TConsolidation result;
+    result.Date = date;
+    result.Rule = &ConsolidationRuleOn(date);
+    result.DebtCount = rows.size();
+    result.LowestRate = rows.front().Rate;
+    result.HighestRate = rows.front().Rate;
+    mpq_class weighted; // Σ balance·rate
+    for (const TExactDebtRow& row : rows) {
+        result.Total += row.Balance;
+        weighted += row.Balance * row.Rate;
+        if (row.Rate < result.LowestRate) {
+            result.LowestRate = row.Rate;
+        }
+        if (row.Rate > result.HighestRate) {
+            result.HighestRate = row.Rate;
+        }
+    }
+    result.Average = weighted / result.Total;
+    result.Rate = ConsolidationRate(result.Average, *result.Rule);
+
+    result.InterestBeforeCents = ScaledHalfAwayFromZero(weighted / 100, 2);
+    result.InterestAfterCents = ScaledHalfAwayFromZero(result.Total * result.Rate / 100, 2);
+    result.InterestChangeCents = result.InterestAfterCents - result.InterestBeforeCents;
+
+    result.Term = RepaymentTermFor(result.Total, date, requestedYears);
+    const int months = result.Term.Years * MonthsPerYear;
+    result.MonthlyPaymentCents = LevelMonthlyPaymentCents(result.Total, result.Rate, months);
+    mpq_class paidOverTerm(mpz_class(result.MonthlyPaymentCents * months), 100);
+    paidOverTerm.canonicalize();
+    result.TermInterestCents = ScaledHalfAwayFromZero(paidOverTerm - result.Total, 2);
+    return result;
+}
+
+} // namespace velmora

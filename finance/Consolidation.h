@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CalendarDate.h"
+#include "ConsolidationRules.h"
+#include "ExactDebtRow.h"
+#include "RepaymentTerm.h"
+
+#include <cstddef>
+#include <gmpxx.h>
+#include <optional>
+#include <span>
+
+namespace velmora {
+
+/// The figures of consolidating a set of debts into one loan on a date. Rates are percent per
+/// year and exact; money in `...Cents` is rounded to cents, halves away from zero.
+struct TConsolidation {
+    TCalendarDate Date;
+    std::size_t DebtCount = 0;
+    mpq_class Total;   // Σ balance, exact
+    mpq_class Average; // Σ balance·rate / Σ balance, exact
+    mpq_class LowestRate;
+    mpq_class HighestRate;
+    const TConsolidationRule* Rule = nullptr; // the rule in force on Date
+    mpq_class Rate;                           // the consolidation rate under Rule
+    mpz_class InterestBeforeCents; // a year at the debts' own rates: Σ balance·rate / 100
+    mpz_class InterestAfterCents;  // a year at the consolidation rate: total·rate / 100
+    mpz_class InterestChangeCents; // after − before, of the rounded figures
+    TRepaymentTerm Term;
+    mpz_class MonthlyPaymentCents; // level payment over the term
+    mpz_class TermInterestCents;   // months × monthly payment − total
+};
+
+/// Consolidates the rows under the rule in force on `date`, over the requested term or the
+/// one RepaymentTermFor gives. Refuses (EFinanceError, naming the row) no rows, a balance of 0
+/// or less, a rate below 0, a date before the first rule, and a term out of range.
+TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
+                           std::optional<int> requestedYears);
+
+} // namespace velmora

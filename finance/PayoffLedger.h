@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Cents.h"
+
+#include <cstdint>
+#include <gmpxx.h>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// One debt of a payoff plan with its figures exactly as typed.
+struct TPayoffDebt {
+    std::string Description; // free text, UTF-8
+    mpq_class Balance;       // currency units, whole cents, above 0
+    mpq_class Rate;          // percent per year, 0 or more
+    mpq_class Minimum;       // currency units a month, whole cents, 0 or more
+};
+
+/// A debt as the plan computes with it: cents, and the monthly rate as an exact fraction.
+struct TLedgerDebt {
+    std::string Description;
+    mpq_class Rate;                      // percent per year, for ordering and reports
+    TCents Balance = 0;                  // opening balance
+    TCents Minimum = 0;                  // a month
+    std::int64_t RateNumerator = 0;      // rate = RateNumerator / RateDenominator percent
+    std::int64_t MonthlyDenominator = 1; // RateDenominator × 1200
+};
+
+/// The debts of a plan in the order given.
+struct TPayoffLedger {
+    std::vector<TLedgerDebt> Debts;
+};
+
+/// Checks and converts the debts; throws EFinanceError naming the row for no debts, a balance
+/// of 0 or less or in fractions of a cent, a negative rate or minimum, and a rate with more
+/// decimals than the plan's integers hold.
+TPayoffLedger PreparePayoffLedger(std::span<const TPayoffDebt> debts);
+
+} // namespace velmora
