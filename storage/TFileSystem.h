@@ -13,7 +13,8 @@ namespace velmora {
 enum class TFileReadStatus {
     Read,       // Bytes holds the whole file
     Missing,    // nothing there, or a symbolic link, which is never followed
-    Unreadable, // a folder, FIFO, device or socket, or a regular file that cannot be read
+    Unreadable, // a folder, FIFO, device or socket, a regular file with more than one name
+                // (hard links), or a regular file that cannot be read
     TooLarge,   // a regular file longer than the limit given
 };
 

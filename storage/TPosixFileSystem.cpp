@@ -79,7 +79,9 @@ TFileRead TPosixFileSystem::Read(const QString& path, std::size_t maxBytes) {
     }
     TFileRead result{TFileReadStatus::Unreadable, {}};
     struct stat status {};
-    if (m_calls.Fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    // A file with a second name is not ours: wherever the kernel allows it, another user may
+    // link a file of theirs into the shared folder, and its text would be shown and saved.
+    if (m_calls.Fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
         const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
         if (size > maxBytes) {
             result.Status = TFileReadStatus::TooLarge;

@@ -65,6 +65,7 @@ enum class TPlanted {
     Socket,
     Folder,
     LinkToFile,
+    HardLinkToFile,
     LinkToDevZero,
     DanglingLink,
     LongFile
@@ -88,6 +89,8 @@ constexpr TPlantedCase PlantedCases[] = {
     {"Socket", TPlanted::Socket, TFileReadStatus::Unreadable, false},
     {"Folder", TPlanted::Folder, TFileReadStatus::Unreadable, false},
     {"LinkToFile", TPlanted::LinkToFile, TFileReadStatus::Missing, true},
+    // A second name of another file: reading it would read that file.
+    {"HardLinkToFile", TPlanted::HardLinkToFile, TFileReadStatus::Unreadable, true},
     {"LinkToDevZero", TPlanted::LinkToDevZero, TFileReadStatus::Missing, true},
     {"DanglingLink", TPlanted::DanglingLink, TFileReadStatus::Missing, true},
     {"LongerThanLimit", TPlanted::LongFile, TFileReadStatus::TooLarge, true},
@@ -123,6 +126,12 @@ protected:
         case TPlanted::LinkToFile:
             WriteAll(path(QStringLiteral("elsewhere")), OldBytes);
             ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path()));
+            break;
+        case TPlanted::HardLinkToFile:
+            WriteAll(path(QStringLiteral("elsewhere")), OldBytes);
+            ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("elsewhere"))).constData(),
+                             name.constData()),
+                      0);
             break;
         case TPlanted::LinkToDevZero:
             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
@@ -167,7 +176,8 @@ TEST_P(TPlantedTest, ReplaceTakesOnlyFilesAndLinks) {
         EXPECT_EQ(after.isFile(), before.isFile());
         EXPECT_TRUE(after.exists());
     }
-    if (GetParam().Planted == TPlanted::LinkToFile) {
+    if (GetParam().Planted == TPlanted::LinkToFile ||
+        GetParam().Planted == TPlanted::HardLinkToFile) {
         EXPECT_EQ(ReadAll(path(QStringLiteral("elsewhere"))), OldBytes) << "the link was followed";
     }
     EXPECT_TRUE(temporaryFiles().isEmpty()) << temporaryFiles().join(' ').toStdString();
