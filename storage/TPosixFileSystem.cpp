@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
-#include <vector>
 
 namespace velmora {
 
@@ -240,23 +239,29 @@ void TPosixFileSystem::removeStaleTemporaryFiles(int folder, const std::string& 
     if (listing < 0) {
         return;
     }
-    DIR* entries = ::fdopendir(listing);
+    DIR* entries = m_calls.FdOpenDir(listing);
     if (entries == nullptr) {
         m_calls.Close(listing);
         return;
     }
-    std::vector<std::string> candidates;
-    while (const dirent* entry = ::readdir(entries)) {
+    // Every user may put names into the shared folder, as many as they like: each save reads
+    // only the first entries of the listing and examines only a few of the names that look
+    // like its temporary files, so a flood of planted names costs every save the same small
+    // work. A stale file further on waits for a save after those before it are gone; until
+    // then it only takes space. Best effort: a file that cannot be removed (another user's,
+    // in a folder with the sticky bit) stays, and the save goes on.
+    int checks = 0;
+    for (int listed = 0; listed < MaxListedEntries && checks < MaxStaleChecks; ++listed) {
+        const dirent* entry = m_calls.ReadDir(entries);
+        if (entry == nullptr) {
+            break;
+        }
         if (IsTemporaryName(entry->d_name, fileName)) {
-            candidates.emplace_back(entry->d_name);
+            ++checks;
+            removeIfStale(folder, entry->d_name);
         }
     }
-    ::closedir(entries);
-    // Best effort: a file that cannot be removed (another user's, in a folder with the sticky
-    // bit) stays, and the save goes on.
-    for (const std::string& name : candidates) {
-        removeIfStale(folder, name.c_str());
-    }
+    m_calls.CloseDir(entries);
 }
 
 bool TPosixFileSystem::removeIfStale(int folder, const char* name) {

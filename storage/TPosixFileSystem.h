@@ -13,9 +13,15 @@ namespace velmora {
 /// A replace writes a temporary file named "." + the file's name + "." + random letters +
 /// ".tmp" beside it. While a replace runs it holds an exclusive lock on its temporary file, so
 /// a later replace removes only those temporary files whose writer has gone (killed, or the
-/// machine stopped): a running copy of the program, even another user's, keeps its own.
+/// machine stopped): a running copy of the program, even another user's, keeps its own. A
+/// replace examines a bounded number of names, however many the folder holds.
 class TPosixFileSystem : public TFileSystem {
 public:
+    /// How many entries of the folder one replace reads at most, looking for stale files.
+    static constexpr int MaxListedEntries = 1024;
+    /// How many stale-looking files one replace examines at most.
+    static constexpr int MaxStaleChecks = 16;
+
     explicit TPosixFileSystem(TSystemCalls& calls = TSystemCalls::System()) : m_calls(calls) {}
 
     TFileRead Read(const QString& path, std::size_t maxBytes) override;

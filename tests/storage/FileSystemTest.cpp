@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -416,6 +417,30 @@ TEST_F(TFileSystemTest, FailingCreateOfTheTemporaryFileKeepsOldFile) {
         EXPECT_EQ(ReadAll(path()), OldBytes);
         EXPECT_TRUE(temporaryFiles().isEmpty());
     }
+}
+
+// Every user may put names into the shared folder. However many there are, a replace reads
+// a bounded part of the listing and examines a bounded number of them, and the clean-up still
+// makes progress.
+TEST_F(TFileSystemTest, PlantedNamesCostEverySaveBoundedWork) {
+    constexpr int Planted = 2 * TPosixFileSystem::MaxListedEntries;
+    for (int i = 0; i < Planted; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'));
+        WriteAll(path(QStringLiteral(".qelvin.ini.%1.tmp").arg(number)), "x");
+        WriteAll(path(QStringLiteral("foreign%1").arg(number)), "x");
+    }
+    ASSERT_EQ(temporaryFiles().size(), Planted);
+    TFaultySystemCalls calls;
+    TPosixFileSystem(calls).Replace(path(), NewBytes);
+    EXPECT_EQ(ReadAll(path()), NewBytes);
+
+    const auto count = [&](std::string_view name) {
+        return std::ranges::count_if(calls.Calls, [&](const auto& call) { return call.Name == name; });
+    };
+    EXPECT_LE(count("ReadDir"), TPosixFileSystem::MaxListedEntries);
+    // Each examined name is opened once; the replace itself opens the name and its new file.
+    EXPECT_LE(count("OpenAt"), TPosixFileSystem::MaxStaleChecks + 2);
+    EXPECT_LT(temporaryFiles().size(), Planted) << "no stale file was removed";
 }
 
 TEST(TPosixFileSystemNames, TemporaryNamePattern) {
