@@ -37,9 +37,9 @@ public:
     /// Replaces the file at `path` by one holding `bytes`, readable and writable by every user,
     /// as a whole or not at all: a new file beside it, written and flushed to disk, takes the
     /// name in one step, and a link at the name is replaced, not followed. Temporary files of
-    /// earlier replaces that never finished are removed first. Throws EFileWriteError when any
-    /// step fails. The file is then as it was, unless only the last step failed: the flush of
-    /// the folder, after the new file has taken the name.
+    /// earlier replaces that never finished are removed first, a bounded number of them per
+    /// replace. Throws EFileWriteError when any step fails. The file is then as it was, unless only
+    /// the last step failed: the flush of the folder, after the new file has taken the name.
     virtual void Replace(const QString& path, std::string_view bytes) = 0;
 
 protected:

@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr std::string_view RandomAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t RandomLength = 12;
-constexpr int CreateAttempts = 16;
 // The file is shared by every user of the machine: the next user's save must be able to
 // replace it whatever the umask of the user who saved last.
 constexpr mode_t SharedFileMode = 0666;
@@ -165,41 +164,10 @@ void TPosixFileSystem::replaceIn(int folder, const std::string& name, std::strin
         throw TStepFailed{};
     }
 
-    std::string temporary;
-    int file = -1;
-    int lock = -1;
-    for (int attempt = 0; attempt < CreateAttempts && file < 0; ++attempt) {
-        temporary = "." + name + "." + RandomLetters() + std::string(TemporarySuffix);
-        file = m_calls.OpenAt(folder, temporary.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, SharedFileMode);
-        if (file < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            throw TStepFailed{};
-        }
-        // The lock lives on a second descriptor, so it outlasts the checked close of the
-        // first one until the file has its name.
-        lock = m_calls.Dup(file);
-        if (lock >= 0 && m_calls.Flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            break;
-        }
-        // Another copy's clean-up took the new file for a stale one and removes it.
-        const bool takenByCleanUp = lock >= 0 && errno == EWOULDBLOCK;
-        if (lock >= 0) {
-            m_calls.Close(lock);
-            lock = -1;
-        }
-        m_calls.Close(file);
-        file = -1;
-        if (!takenByCleanUp) {
-            m_calls.UnlinkAt(folder, temporary.c_str(), 0);
-            throw TStepFailed{};
-        }
-    }
-    if (file < 0) {
-        throw TStepFailed{};
-    }
+    const TLockedTemporary created = createTemporary(folder, name);
+    const std::string& temporary = created.Name;
+    int file = created.File;
+    const int lock = created.Lock;
 
     bool done = m_calls.Fchmod(file, SharedFileMode) == 0;
     while (done && !bytes.empty()) {
@@ -232,6 +200,62 @@ void TPosixFileSystem::replaceIn(int folder, const std::string& name, std::strin
     if (m_calls.Fsync(folder) != 0) {
         throw TStepFailed{};
     }
+}
+
+TPosixFileSystem::TLockedTemporary TPosixFileSystem::createTemporary(int folder,
+                                                                     const std::string& name) {
+    for (int attempt = 0; attempt < MaxCreateAttempts; ++attempt) {
+        TLockedTemporary created;
+        created.Name = "." + name + "." + RandomLetters() + std::string(TemporarySuffix);
+        created.File =
+            m_calls.OpenAt(folder, created.Name.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, SharedFileMode);
+        if (created.File < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            throw TStepFailed{};
+        }
+        // The lock lives on a second descriptor, so it outlasts the checked close of the
+        // first one until the file has its name.
+        created.Lock = m_calls.Dup(created.File);
+        const TLockOutcome outcome = lockAsNamed(folder, created);
+        if (outcome == TLockOutcome::Locked) {
+            return created;
+        }
+        if (created.Lock >= 0) {
+            m_calls.Close(created.Lock);
+        }
+        m_calls.Close(created.File);
+        if (outcome == TLockOutcome::Failed) {
+            m_calls.UnlinkAt(folder, created.Name.c_str(), 0);
+            throw TStepFailed{};
+        }
+    }
+    throw TStepFailed{};
+}
+
+TPosixFileSystem::TLockOutcome TPosixFileSystem::lockAsNamed(int folder,
+                                                             const TLockedTemporary& created) {
+    if (created.Lock < 0) {
+        return TLockOutcome::Failed;
+    }
+    // Until the lock is taken, another copy's clean-up may take the new file for a stale one:
+    // it may hold the lock right now, or have removed the file already. Either way the name
+    // is no longer this replace's, and it starts again with a new one.
+    if (m_calls.Flock(created.Lock, LOCK_EX | LOCK_NB) != 0) {
+        return errno == EWOULDBLOCK ? TLockOutcome::Taken : TLockOutcome::Failed;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (m_calls.Fstat(created.File, &opened) != 0) {
+        return TLockOutcome::Failed;
+    }
+    if (m_calls.FstatAt(folder, created.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? TLockOutcome::Taken : TLockOutcome::Failed;
+    }
+    return named.st_dev == opened.st_dev && named.st_ino == opened.st_ino ? TLockOutcome::Locked
+                                                                          : TLockOutcome::Taken;
 }
 
 void TPosixFileSystem::removeStaleTemporaryFiles(int folder, const std::string& fileName) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
@@ -419,6 +420,67 @@ TEST_F(TFileSystemTest, FailingCreateOfTheTemporaryFileKeepsOldFile) {
     }
 }
 
+// Another copy of the program saves between this replace's create of its temporary file and
+// the lock on it: its clean-up finds the new file unlocked, takes it for a stale one and
+// removes it. The replace then starts again with a new temporary file, a bounded number of
+// times, and never leaves one behind.
+struct TInterruptedCreateCase {
+    std::string_view Name;
+    int Interruptions; // how many of this replace's creates another copy's save follows
+    bool Succeeds;
+};
+
+void PrintTo(const TInterruptedCreateCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TInterruptedCreateCase InterruptedCreateCases[] = {
+    {"Once", 1, true},
+    {"ThreeTimes", 3, true},
+    {"EveryTime", std::numeric_limits<int>::max(), false},
+};
+
+class TInterruptedCreateTest : public TFileSystemTest,
+                               public testing::WithParamInterface<TInterruptedCreateCase> {};
+
+TEST_P(TInterruptedCreateTest, NewFileTakenByAnotherSaveIsMadeAgain) {
+    static constexpr std::string_view OtherBytes = "[LastValues]\r\nDescription1=Other\r\n";
+    class TOtherCopySavesAfterCreate : public TSystemCalls {
+    public:
+        TOtherCopySavesAfterCreate(QString path, int interruptions)
+            : m_path(std::move(path)), m_left(interruptions) {}
+        int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+            const int fd = TSystemCalls::OpenAt(folder, name, flags, mode);
+            if (fd >= 0 && (flags & O_CREAT) != 0 && m_left > 0) {
+                --m_left;
+                ++Saves;
+                TPosixFileSystem().Replace(m_path, OtherBytes);
+            }
+            return fd;
+        }
+        int Saves = 0;
+
+    private:
+        QString m_path;
+        int m_left;
+    } calls(path(), GetParam().Interruptions);
+    WriteAll(path(), OldBytes);
+
+    if (GetParam().Succeeds) {
+        TPosixFileSystem(calls).Replace(path(), NewBytes);
+        EXPECT_EQ(ReadAll(path()), NewBytes);
+        EXPECT_EQ(calls.Saves, GetParam().Interruptions);
+    } else {
+        EXPECT_THROW(TPosixFileSystem(calls).Replace(path(), NewBytes), EFileWriteError);
+        EXPECT_EQ(ReadAll(path()), OtherBytes);
+        EXPECT_LE(calls.Saves, TPosixFileSystem::MaxCreateAttempts);
+    }
+    EXPECT_TRUE(temporaryFiles().isEmpty()) << temporaryFiles().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replace, TInterruptedCreateTest, testing::ValuesIn(InterruptedCreateCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 // Every user may put names into the shared folder. However many there are, a replace reads
 // a bounded part of the listing and examines a bounded number of them, and the clean-up still
 // makes progress.
@@ -435,7 +497,8 @@ TEST_F(TFileSystemTest, PlantedNamesCostEverySaveBoundedWork) {
     EXPECT_EQ(ReadAll(path()), NewBytes);
 
     const auto count = [&](std::string_view name) {
-        return std::ranges::count_if(calls.Calls, [&](const auto& call) { return call.Name == name; });
+        return std::ranges::count_if(calls.Calls,
+                                     [&](const auto& call) { return call.Name == name; });
     };
     EXPECT_LE(count("ReadDir"), TPosixFileSystem::MaxListedEntries);
     // Each examined name is opened once; the replace itself opens the name and its new file.
