@@ -101,7 +101,7 @@ void THTMLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
     Q_EMIT OnAnchorClick(target);
     if (IsOpenableLink(QUrl(target))) {
-        m_services.OpenDocument(target);
+        m_services.OpenDocument(target, {});
     }
 }
 
