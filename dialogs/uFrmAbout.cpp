@@ -188,7 +188,7 @@ void TfrmAbout::imgAboutIconMouseMove(QObject* /*sender*/) {
 void TfrmAbout::btnShowLicenseClick(QObject* /*sender*/) {
     // A file address, so no part of the folder's name can be read as anything but a path.
     const QString path = m_context.ProgramFolder + QStringLiteral("License.txt");
-    m_context.Services.OpenDocument(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+    m_context.Services.OpenDocument(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), {});
 }
 
 void TfrmAbout::btnCloseClick(QObject* /*sender*/) {

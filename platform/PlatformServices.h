@@ -6,6 +6,7 @@
 #include "core/RegionalSettings.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -33,9 +34,10 @@ public:
     /// The system's default beep.
     virtual void Beep() = 0;
 
-    /// Hands a web address, "mailto:" address or file to the shell's "open"; false when the
-    /// shell refuses it.
-    virtual bool OpenDocument(const QString& address) = 0;
+    /// Hands a web address, "mailto:" address or file to the shell's "open". `refused` (may be
+    /// empty) runs once when the shell cannot open it: at once, or later, when the desktop's
+    /// opener program has ended without opening it; never when it was opened.
+    virtual void OpenDocument(const QString& address, std::function<void()> refused) = 0;
 
     virtual THelpService& Help() = 0;
 

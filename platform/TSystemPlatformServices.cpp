@@ -18,13 +18,15 @@ public:
     QString AppSubfolder() const override { return velmora::AppSubfolder(); }
     TRegionalSettings RegionalSettings() const override { return ReadRegionalSettings(""); }
     void Beep() override { SystemBeep(); }
-    bool OpenDocument(const QString& address) override { return ShellOpen(address); }
+    void OpenDocument(const QString& address, std::function<void()> refused) override {
+        ShellOpen(address, m_openRequests, std::move(refused));
+    }
 
     THelpService& Help() override {
         if (!m_help) {
             // Web and e-mail links in a help topic go to the shell like every other link.
             m_help = CreateHelpService(
-                [this](const QUrl& address) { OpenDocument(address.toString()); });
+                [this](const QUrl& address) { OpenDocument(address.toString(), {}); });
         }
         return *m_help;
     }
@@ -32,6 +34,8 @@ public:
     TWindowSystem& WindowSystem() override { return *m_windowSystem; }
 
 private:
+    // The shell's late answers come through it; none reaches services that are gone.
+    QObject m_openRequests;
     std::unique_ptr<THelpService> m_help;
     std::unique_ptr<TWindowSystem> m_windowSystem = CreateSystemWindowSystem();
 };

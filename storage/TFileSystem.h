@@ -13,7 +13,8 @@ namespace velmora {
 enum class TFileReadStatus {
     Read,       // Bytes holds the whole file
     Missing,    // nothing there, or a symbolic link, which is never followed
-    Unreadable, // a folder, FIFO, device or socket, or a regular file that cannot be read
+    Unreadable, // a folder, FIFO, device or socket, a regular file with more than one name
+                // (hard links), or a regular file that cannot be read
     TooLarge,   // a regular file longer than the limit given
 };
 
@@ -36,9 +37,9 @@ public:
     /// Replaces the file at `path` by one holding `bytes`, readable and writable by every user,
     /// as a whole or not at all: a new file beside it, written and flushed to disk, takes the
     /// name in one step, and a link at the name is replaced, not followed. Temporary files of
-    /// earlier replaces that never finished are removed first. Throws EFileWriteError when any
-    /// step fails. The file is then as it was, unless only the last step failed: the flush of
-    /// the folder, after the new file has taken the name.
+    /// earlier replaces that never finished are removed first, a bounded number of them per
+    /// replace. Throws EFileWriteError when any step fails. The file is then as it was, unless only
+    /// the last step failed: the flush of the folder, after the new file has taken the name.
     virtual void Replace(const QString& path, std::string_view bytes) = 0;
 
 protected:

@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
-#include <vector>
 
 namespace velmora {
 
@@ -19,7 +18,6 @@ namespace {
 constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr std::string_view RandomAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t RandomLength = 12;
-constexpr int CreateAttempts = 16;
 // The file is shared by every user of the machine: the next user's save must be able to
 // replace it whatever the umask of the user who saved last.
 constexpr mode_t SharedFileMode = 0666;
@@ -79,7 +77,9 @@ TFileRead TPosixFileSystem::Read(const QString& path, std::size_t maxBytes) {
     }
     TFileRead result{TFileReadStatus::Unreadable, {}};
     struct stat status {};
-    if (m_calls.Fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    // A file with a second name is not ours: wherever the kernel allows it, another user may
+    // link a file of theirs into the shared folder, and its text would be shown and saved.
+    if (m_calls.Fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
         const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
         if (size > maxBytes) {
             result.Status = TFileReadStatus::TooLarge;
@@ -164,41 +164,10 @@ void TPosixFileSystem::replaceIn(int folder, const std::string& name, std::strin
         throw TStepFailed{};
     }
 
-    std::string temporary;
-    int file = -1;
-    int lock = -1;
-    for (int attempt = 0; attempt < CreateAttempts && file < 0; ++attempt) {
-        temporary = "." + name + "." + RandomLetters() + std::string(TemporarySuffix);
-        file = m_calls.OpenAt(folder, temporary.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, SharedFileMode);
-        if (file < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            throw TStepFailed{};
-        }
-        // The lock lives on a second descriptor, so it outlasts the checked close of the
-        // first one until the file has its name.
-        lock = m_calls.Dup(file);
-        if (lock >= 0 && m_calls.Flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            break;
-        }
-        // Another copy's clean-up took the new file for a stale one and removes it.
-        const bool takenByCleanUp = lock >= 0 && errno == EWOULDBLOCK;
-        if (lock >= 0) {
-            m_calls.Close(lock);
-            lock = -1;
-        }
-        m_calls.Close(file);
-        file = -1;
-        if (!takenByCleanUp) {
-            m_calls.UnlinkAt(folder, temporary.c_str(), 0);
-            throw TStepFailed{};
-        }
-    }
-    if (file < 0) {
-        throw TStepFailed{};
-    }
+    const TLockedTemporary created = createTemporary(folder, name);
+    const std::string& temporary = created.Name;
+    int file = created.File;
+    const int lock = created.Lock;
 
     bool done = m_calls.Fchmod(file, SharedFileMode) == 0;
     while (done && !bytes.empty()) {
@@ -233,28 +202,90 @@ void TPosixFileSystem::replaceIn(int folder, const std::string& name, std::strin
     }
 }
 
+TPosixFileSystem::TLockedTemporary TPosixFileSystem::createTemporary(int folder,
+                                                                     const std::string& name) {
+    for (int attempt = 0; attempt < MaxCreateAttempts; ++attempt) {
+        TLockedTemporary created;
+        created.Name = "." + name + "." + RandomLetters() + std::string(TemporarySuffix);
+        created.File =
+            m_calls.OpenAt(folder, created.Name.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, SharedFileMode);
+        if (created.File < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            throw TStepFailed{};
+        }
+        // The lock lives on a second descriptor, so it outlasts the checked close of the
+        // first one until the file has its name.
+        created.Lock = m_calls.Dup(created.File);
+        const TLockOutcome outcome = lockAsNamed(folder, created);
+        if (outcome == TLockOutcome::Locked) {
+            return created;
+        }
+        if (created.Lock >= 0) {
+            m_calls.Close(created.Lock);
+        }
+        m_calls.Close(created.File);
+        if (outcome == TLockOutcome::Failed) {
+            m_calls.UnlinkAt(folder, created.Name.c_str(), 0);
+            throw TStepFailed{};
+        }
+    }
+    throw TStepFailed{};
+}
+
+TPosixFileSystem::TLockOutcome TPosixFileSystem::lockAsNamed(int folder,
+                                                             const TLockedTemporary& created) {
+    if (created.Lock < 0) {
+        return TLockOutcome::Failed;
+    }
+    // Until the lock is taken, another copy's clean-up may take the new file for a stale one:
+    // it may hold the lock right now, or have removed the file already. Either way the name
+    // is no longer this replace's, and it starts again with a new one.
+    if (m_calls.Flock(created.Lock, LOCK_EX | LOCK_NB) != 0) {
+        return errno == EWOULDBLOCK ? TLockOutcome::Taken : TLockOutcome::Failed;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (m_calls.Fstat(created.File, &opened) != 0) {
+        return TLockOutcome::Failed;
+    }
+    if (m_calls.FstatAt(folder, created.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? TLockOutcome::Taken : TLockOutcome::Failed;
+    }
+    return named.st_dev == opened.st_dev && named.st_ino == opened.st_ino ? TLockOutcome::Locked
+                                                                          : TLockOutcome::Taken;
+}
+
 void TPosixFileSystem::removeStaleTemporaryFiles(int folder, const std::string& fileName) {
     const int listing = m_calls.Dup(folder);
     if (listing < 0) {
         return;
     }
-    DIR* entries = ::fdopendir(listing);
+    DIR* entries = m_calls.FdOpenDir(listing);
     if (entries == nullptr) {
         m_calls.Close(listing);
         return;
     }
-    std::vector<std::string> candidates;
-    while (const dirent* entry = ::readdir(entries)) {
+    // Every user may put names into the shared folder, as many as they like: each save reads
+    // only the first entries of the listing and examines only a few of the names that look
+    // like its temporary files, so a flood of planted names costs every save the same small
+    // work. A stale file further on waits for a save after those before it are gone; until
+    // then it only takes space. Best effort: a file that cannot be removed (another user's,
+    // in a folder with the sticky bit) stays, and the save goes on.
+    int checks = 0;
+    for (int listed = 0; listed < MaxListedEntries && checks < MaxStaleChecks; ++listed) {
+        const dirent* entry = m_calls.ReadDir(entries);
+        if (entry == nullptr) {
+            break;
+        }
         if (IsTemporaryName(entry->d_name, fileName)) {
-            candidates.emplace_back(entry->d_name);
+            ++checks;
+            removeIfStale(folder, entry->d_name);
         }
     }
-    ::closedir(entries);
-    // Best effort: a file that cannot be removed (another user's, in a folder with the sticky
-    // bit) stays, and the save goes on.
-    for (const std::string& name : candidates) {
-        removeIfStale(folder, name.c_str());
-    }
+    m_calls.CloseDir(entries);
 }
 
 bool TPosixFileSystem::removeIfStale(int folder, const char* name) {

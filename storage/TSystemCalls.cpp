@@ -60,6 +60,18 @@ int TSystemCalls::UnlinkAt(int folder, const char* name, int flags) {
     return ::unlinkat(folder, name, flags);
 }
 
+DIR* TSystemCalls::FdOpenDir(int fd) {
+    return ::fdopendir(fd);
+}
+
+dirent* TSystemCalls::ReadDir(DIR* listing) {
+    return ::readdir(listing);
+}
+
+int TSystemCalls::CloseDir(DIR* listing) {
+    return ::closedir(listing);
+}
+
 TSystemCalls& TSystemCalls::System() {
     static TSystemCalls calls;
     return calls;

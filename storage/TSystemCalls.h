@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -29,6 +30,9 @@ public:
     virtual int Close(int fd);
     virtual int RenameAt(int fromFolder, const char* from, int toFolder, const char* to);
     virtual int UnlinkAt(int folder, const char* name, int flags);
+    virtual DIR* FdOpenDir(int fd);
+    virtual dirent* ReadDir(DIR* listing);
+    virtual int CloseDir(DIR* listing);
 
     /// The calls as the system makes them.
     static TSystemCalls& System();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "THTMLabel.h"
 
+#include "platform/OpenableLinks.h"
 #include "platform/PlatformServices.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,10 +33,6 @@ QString WithPointSizes(const QString& html) {
     }
     result += QStringView(html).mid(copied);
     return result;
-}
-
-bool OpensByItself(const QString& target) {
-    return target.contains(QLatin1String("://")) || target.contains(QLatin1String("mailto:"));
 }
 
 } // namespace
@@ -103,8 +100,8 @@ void THTMLabel::mousePressEvent(QMouseEvent* event) {
     }
     event->accept();
     Q_EMIT OnAnchorClick(target);
-    if (OpensByItself(target)) {
-        m_services.OpenDocument(target);
+    if (IsOpenableLink(QUrl(target))) {
+        m_services.OpenDocument(target, {});
     }
 }
 

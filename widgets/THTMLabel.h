@@ -12,7 +12,7 @@ class TPlatformServices;
 /// A label that shows the program's HTML-like texts: paragraphs (centred on request), bold,
 /// font sizes 1 to 7 as in HTML, line breaks and links drawn in blue. A press of any mouse
 /// button on a link opens it at once, without waiting for the release, when it names a web
-/// or mail address; the desktop's answer is not examined.
+/// or mail address (IsOpenableLink); the desktop's answer is not examined.
 class THTMLabel : public QLabel {
     Q_OBJECT
 

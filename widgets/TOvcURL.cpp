@@ -19,8 +19,11 @@ TOvcURL::TOvcURL(TPlatformServices& services, QWidget* parent)
 }
 
 void TOvcURL::Click() {
-    if (!m_url.isEmpty() && !m_services.OpenDocument(m_url.left(MaxAddressLength))) {
-        m_services.Beep();
+    if (!m_url.isEmpty()) {
+        // The desktop may answer after the label is gone; the services live as long as the
+        // program.
+        TPlatformServices& services = m_services;
+        services.OpenDocument(m_url.left(MaxAddressLength), [&services] { services.Beep(); });
     }
     Q_EMIT OnClick();
 }

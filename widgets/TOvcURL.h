@@ -23,7 +23,8 @@ public:
     void setURL(const QString& url) { m_url = url; }
 
     /// The click operation, as a click of the mouse runs it: opens the address (nothing for
-    /// an empty one), beeps once when the desktop refuses it, then fires OnClick.
+    /// an empty one), then fires OnClick. When the desktop refuses the address there is one
+    /// beep, at once or when the desktop answers.
     void Click();
 
 Q_SIGNALS:

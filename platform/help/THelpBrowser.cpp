@@ -2,6 +2,7 @@
 #include "THelpBrowser.h"
 
 #include "TChmFile.h"
+#include "platform/OpenableLinks.h"
 
 #include <QTextDocument>
 
@@ -75,8 +76,7 @@ void THelpBrowser::FollowLink(const QUrl& url) {
         setSource(url);
         return;
     }
-    const QString scheme = url.scheme().toLower();
-    if ((scheme == u"http" || scheme == u"https" || scheme == u"mailto") && m_externalLinkHandler)
+    if (IsOpenableLink(url) && m_externalLinkHandler)
         m_externalLinkHandler(url);
 }
 

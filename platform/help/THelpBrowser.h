@@ -13,9 +13,9 @@ class TChmFile;
 /// the links between them.
 ///
 /// Topics never run anything: the text view has no script engine, only the web and e-mail
-/// links are handed on (to the external-link handler, if one is set), and no resource is ever
-/// read from outside the help file. A topic that is not in the file shows a plain "Topic not
-/// found" page.
+/// links (IsOpenableLink) are handed on (to the external-link handler, if one is set), and no
+/// resource is ever read from outside the help file. A topic that is not in the file shows a plain
+/// "Topic not found" page.
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Shell.h"
 
+#include "DesktopOpener.h"
+
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace velmora {
 
@@ -11,8 +11,13 @@ void SystemBeep() {
     QApplication::beep();
 }
 
-bool ShellOpen(const QString& address) {
-    return QDesktopServices::openUrl(QUrl(address));
+void ShellOpen(const QString& address, QObject& owner, std::function<void()> refused) {
+    OpenWithProgram(QStringLiteral("xdg-open"), address, owner,
+                    [refused = std::move(refused)](bool opened) {
+                        if (!opened && refused) {
+                            refused();
+                        }
+                    });
 }
 
 } // namespace velmora

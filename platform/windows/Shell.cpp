@@ -11,8 +11,11 @@ void SystemBeep() {
     MessageBeep(MB_OK);
 }
 
-bool ShellOpen(const QString& address) {
-    return ShellOpenAddress(address.toStdWString(), SystemShellCalls());
+void ShellOpen(const QString& address, QObject& /*owner*/, std::function<void()> refused) {
+    // The shell answers before it returns.
+    if (!ShellOpenAddress(address.toStdWString(), SystemShellCalls()) && refused) {
+        refused();
+    }
 }
 
 } // namespace velmora

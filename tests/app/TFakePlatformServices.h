@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -58,9 +59,11 @@ public:
     QString AppSubfolder() const override { return AppSubfolderPath; }
     TRegionalSettings RegionalSettings() const override { return Settings; }
     void Beep() override { ++Beeps; }
-    bool OpenDocument(const QString& address) override {
+    void OpenDocument(const QString& address, std::function<void()> refused) override {
         Opened.push_back(address);
-        return OpenSucceeds;
+        if (!OpenSucceeds && refused) {
+            refused();
+        }
     }
     THelpService& Help() override { return HelpService; }
     TWindowSystem& WindowSystem() override { return Window; }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/OpenableLinks.h"
 #include "platform/help/TChmFile.h"
 #include "platform/help/THelpBrowser.h"
 #include "platform/help/THelpWindow.h"
@@ -127,7 +128,7 @@ TEST_F(QelvinChmTest, EveryInternalLinkResolves) {
                 continue;
             SCOPED_TRACE(source.toStdString() + " -> " + target.toStdString());
             if (target.contains(scheme)) {
-                EXPECT_TRUE(target.startsWith(u"http") || target.startsWith(u"mailto:"));
+                EXPECT_TRUE(IsOpenableLink(QUrl(target))) << "the help window would not open it";
                 continue;
             }
             const QUrl base(QStringLiteral("chm:") + (sitemap ? QStringLiteral("/") : source));

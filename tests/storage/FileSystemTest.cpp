@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
@@ -65,6 +67,7 @@ enum class TPlanted {
     Socket,
     Folder,
     LinkToFile,
+    HardLinkToFile,
     LinkToDevZero,
     DanglingLink,
     LongFile
@@ -88,6 +91,8 @@ constexpr TPlantedCase PlantedCases[] = {
     {"Socket", TPlanted::Socket, TFileReadStatus::Unreadable, false},
     {"Folder", TPlanted::Folder, TFileReadStatus::Unreadable, false},
     {"LinkToFile", TPlanted::LinkToFile, TFileReadStatus::Missing, true},
+    // A second name of another file: reading it would read that file.
+    {"HardLinkToFile", TPlanted::HardLinkToFile, TFileReadStatus::Unreadable, true},
     {"LinkToDevZero", TPlanted::LinkToDevZero, TFileReadStatus::Missing, true},
     {"DanglingLink", TPlanted::DanglingLink, TFileReadStatus::Missing, true},
     {"LongerThanLimit", TPlanted::LongFile, TFileReadStatus::TooLarge, true},
@@ -123,6 +128,12 @@ protected:
         case TPlanted::LinkToFile:
             WriteAll(path(QStringLiteral("elsewhere")), OldBytes);
             ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path()));
+            break;
+        case TPlanted::HardLinkToFile:
+            WriteAll(path(QStringLiteral("elsewhere")), OldBytes);
+            ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("elsewhere"))).constData(),
+                             name.constData()),
+                      0);
             break;
         case TPlanted::LinkToDevZero:
             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
@@ -167,7 +178,8 @@ TEST_P(TPlantedTest, ReplaceTakesOnlyFilesAndLinks) {
         EXPECT_EQ(after.isFile(), before.isFile());
         EXPECT_TRUE(after.exists());
     }
-    if (GetParam().Planted == TPlanted::LinkToFile) {
+    if (GetParam().Planted == TPlanted::LinkToFile ||
+        GetParam().Planted == TPlanted::HardLinkToFile) {
         EXPECT_EQ(ReadAll(path(QStringLiteral("elsewhere"))), OldBytes) << "the link was followed";
     }
     EXPECT_TRUE(temporaryFiles().isEmpty()) << temporaryFiles().join(' ').toStdString();
@@ -406,6 +418,92 @@ TEST_F(TFileSystemTest, FailingCreateOfTheTemporaryFileKeepsOldFile) {
         EXPECT_EQ(ReadAll(path()), OldBytes);
         EXPECT_TRUE(temporaryFiles().isEmpty());
     }
+}
+
+// Another copy of the program saves between this replace's create of its temporary file and
+// the lock on it: its clean-up finds the new file unlocked, takes it for a stale one and
+// removes it. The replace then starts again with a new temporary file, a bounded number of
+// times, and never leaves one behind.
+struct TInterruptedCreateCase {
+    std::string_view Name;
+    int Interruptions; // how many of this replace's creates another copy's save follows
+    bool Succeeds;
+};
+
+void PrintTo(const TInterruptedCreateCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TInterruptedCreateCase InterruptedCreateCases[] = {
+    {"Once", 1, true},
+    {"ThreeTimes", 3, true},
+    {"EveryTime", std::numeric_limits<int>::max(), false},
+};
+
+class TInterruptedCreateTest : public TFileSystemTest,
+                               public testing::WithParamInterface<TInterruptedCreateCase> {};
+
+TEST_P(TInterruptedCreateTest, NewFileTakenByAnotherSaveIsMadeAgain) {
+    static constexpr std::string_view OtherBytes = "[LastValues]\r\nDescription1=Other\r\n";
+    class TOtherCopySavesAfterCreate : public TSystemCalls {
+    public:
+        TOtherCopySavesAfterCreate(QString path, int interruptions)
+            : m_path(std::move(path)), m_left(interruptions) {}
+        int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+            const int fd = TSystemCalls::OpenAt(folder, name, flags, mode);
+            if (fd >= 0 && (flags & O_CREAT) != 0 && m_left > 0) {
+                --m_left;
+                ++Saves;
+                TPosixFileSystem().Replace(m_path, OtherBytes);
+            }
+            return fd;
+        }
+        int Saves = 0;
+
+    private:
+        QString m_path;
+        int m_left;
+    } calls(path(), GetParam().Interruptions);
+    WriteAll(path(), OldBytes);
+
+    if (GetParam().Succeeds) {
+        TPosixFileSystem(calls).Replace(path(), NewBytes);
+        EXPECT_EQ(ReadAll(path()), NewBytes);
+        EXPECT_EQ(calls.Saves, GetParam().Interruptions);
+    } else {
+        EXPECT_THROW(TPosixFileSystem(calls).Replace(path(), NewBytes), EFileWriteError);
+        EXPECT_EQ(ReadAll(path()), OtherBytes);
+        EXPECT_LE(calls.Saves, TPosixFileSystem::MaxCreateAttempts);
+    }
+    EXPECT_TRUE(temporaryFiles().isEmpty()) << temporaryFiles().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replace, TInterruptedCreateTest, testing::ValuesIn(InterruptedCreateCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+// Every user may put names into the shared folder. However many there are, a replace reads
+// a bounded part of the listing and examines a bounded number of them, and the clean-up still
+// makes progress.
+TEST_F(TFileSystemTest, PlantedNamesCostEverySaveBoundedWork) {
+    constexpr int Planted = 2 * TPosixFileSystem::MaxListedEntries;
+    for (int i = 0; i < Planted; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'));
+        WriteAll(path(QStringLiteral(".qelvin.ini.%1.tmp").arg(number)), "x");
+        WriteAll(path(QStringLiteral("foreign%1").arg(number)), "x");
+    }
+    ASSERT_EQ(temporaryFiles().size(), Planted);
+    TFaultySystemCalls calls;
+    TPosixFileSystem(calls).Replace(path(), NewBytes);
+    EXPECT_EQ(ReadAll(path()), NewBytes);
+
+    const auto count = [&](std::string_view name) {
+        return std::ranges::count_if(calls.Calls,
+                                     [&](const auto& call) { return call.Name == name; });
+    };
+    EXPECT_LE(count("ReadDir"), TPosixFileSystem::MaxListedEntries);
+    // Each examined name is opened once; the replace itself opens the name and its new file.
+    EXPECT_LE(count("OpenAt"), TPosixFileSystem::MaxStaleChecks + 2);
+    EXPECT_LT(temporaryFiles().size(), Planted) << "no stale file was removed";
 }
 
 TEST(TPosixFileSystemNames, TemporaryNamePattern) {

@@ -82,6 +82,22 @@ public:
     int UnlinkAt(int folder, const char* name, int flags) override {
         return fails("UnlinkAt", folder) ? -1 : TSystemCalls::UnlinkAt(folder, name, flags);
     }
+    DIR* FdOpenDir(int fd) override {
+        return fails("FdOpenDir", fd) ? nullptr : TSystemCalls::FdOpenDir(fd);
+    }
+    dirent* ReadDir(DIR* listing) override {
+        return fails("ReadDir", -1) ? nullptr : TSystemCalls::ReadDir(listing);
+    }
+    int CloseDir(DIR* listing) override {
+        // The listing and its descriptor are gone even when closedir reports an error.
+        const bool failing = fails("CloseDir", -1);
+        const int result = TSystemCalls::CloseDir(listing);
+        if (failing) {
+            errno = Error;
+            return -1;
+        }
+        return result;
+    }
 
 private:
     int m_openAts = 0;

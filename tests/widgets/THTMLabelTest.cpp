@@ -68,7 +68,18 @@ const TPressCase PressCases[] = {
     {"LeftBesideLink", Web, Qt::LeftButton, false, false},
     {"RightBesideLink", Web, Qt::RightButton, false, false},
     {"MailLink", QStringLiteral("mailto:someone@example.example"), Qt::LeftButton, true, true},
+    {"PlainWebLink", QStringLiteral("http://www.example.example/"), Qt::LeftButton, true, true},
+    {"SchemeInCapitals", QStringLiteral("HTTPS://www.example.example/"), Qt::LeftButton, true,
+     true},
     {"TargetWithoutScheme", QStringLiteral("page.htm"), Qt::LeftButton, true, false},
+    // Only the kinds of link the program writes are opened, whatever else the target holds.
+    {"LocalFile", QStringLiteral("file:///etc/hostname"), Qt::LeftButton, true, false},
+    {"ScriptWithSlashes", QStringLiteral("javascript://www.example.example/%0Aalert(1)"),
+     Qt::LeftButton, true, false},
+    {"OtherScheme", QStringLiteral("ftp://files.example.example/"), Qt::LeftButton, true, false},
+    {"MailSchemeInsideTarget", QStringLiteral("page.htm?to=mailto:someone@example.example"),
+     Qt::LeftButton, true, false},
+    {"WebWithoutHost", QStringLiteral("https:page.htm"), Qt::LeftButton, true, false},
     {"LocalAnchor", QStringLiteral("#top"), Qt::LeftButton, true, false},
 };
 

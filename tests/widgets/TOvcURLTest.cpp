@@ -5,9 +5,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -85,6 +87,27 @@ TEST(OvcURL, LeftClickOpensOtherButtonsDoNot) {
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(services.Opened.size(), 1U);
     EXPECT_EQ(fired.count(), 1);
+}
+
+TEST(OvcURL, LateRefusalBeepsEvenAfterTheLabelIsGone) {
+    // A desktop that answers later, as the opener program on Linux does once it has ended.
+    class TLateAnswers : public TFakePlatformServices {
+    public:
+        void OpenDocument(const QString& address, std::function<void()> refused) override {
+            Opened.push_back(address);
+            Pending.push_back(std::move(refused));
+        }
+        std::vector<std::function<void()>> Pending;
+    } services;
+    {
+        TOvcURL link(services);
+        link.setURL(QStringLiteral("mailto:someone@example.example"));
+        link.Click();
+        EXPECT_EQ(services.Beeps, 0) << "no answer yet";
+    }
+    ASSERT_EQ(services.Pending.size(), 1U);
+    services.Pending[0]();
+    EXPECT_EQ(services.Beeps, 1);
 }
 
 TEST(OvcURL, RedUnderThePointerBlueAgainWhenItLeaves) {
