@@ -9,6 +9,8 @@ TSessionEndSignals::TSessionEndSignals(QObject* parent) : QObject(parent) {}
 
 TSessionEndSignals::~TSessionEndSignals() = default;
 
+void TSessionEndSignals::connectNotify(const QMetaMethod& /*signal*/) {}
+
 void TSessionEndSignals::drain() {}
 
 } // namespace velmora

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -61,8 +64,74 @@ TEST_P(TSessionEndSignalsTest, SignalIsAnsweredFromTheEventLoopAndNoLongerEndsTh
     EXPECT_EQ(now.sa_handler, SIG_DFL) << "the default comes back with the watcher gone";
 }
 
+TEST_P(TSessionEndSignalsTest, SignalBeforeAnyReceiverIsKeptUntilOneConnects) {
+    TSessionEndSignals watcher;
+    ASSERT_EQ(std::raise(GetParam().Signal), 0);
+    // The pipe already holds the wake-up: an event loop that read it now would lose it.
+    QCoreApplication::processEvents();
+    int ended = 0;
+    QObject::connect(&watcher, &TSessionEndSignals::ended, &watcher, [&ended] { ++ended; });
+    ProcessEventsUntil([&ended] { return ended > 0; });
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_P(TSessionEndSignalsTest, SignalInheritedAsIgnoredStaysIgnored) {
+    const int signal = GetParam().Signal;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction inherited {};
+    ASSERT_EQ(::sigaction(signal, &ignore, &inherited), 0);
+    struct sigaction now {};
+    {
+        TSessionEndSignals watcher;
+        QObject::connect(&watcher, &TSessionEndSignals::ended, &watcher, [] {});
+        ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, SIG_IGN) << "as under nohup or in a script's background job";
+    }
+    ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    ::sigaction(signal, &inherited, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, TSessionEndSignalsTest, testing::ValuesIn(SignalCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+/// How many pipe ends the process holds open.
+int OpenPipeEnds() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error).string().starts_with("pipe:")) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A handler may be running on another thread while a watcher is destroyed: the descriptor it
+// writes to must still be the pipe, not one the program has reused since.
+TEST(TSessionEndSignalsPipe, OutlivesTheWatcherAndServesTheNextOne) {
+    int argc = 1;
+    char name[] = "signals";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    int whileWatched = 0;
+    {
+        TSessionEndSignals watcher;
+        whileWatched = OpenPipeEnds();
+    }
+    EXPECT_EQ(OpenPipeEnds(), whileWatched) << "the pipe was closed with the watcher";
+
+    TSessionEndSignals next;
+    EXPECT_EQ(OpenPipeEnds(), whileWatched) << "each watcher opened a pipe of its own";
+    int ended = 0;
+    QObject::connect(&next, &TSessionEndSignals::ended, &next, [&ended] { ++ended; });
+    // Delivered on another thread, as the kernel may choose for a signal sent to the process.
+    std::thread([] { ::pthread_kill(::pthread_self(), SIGHUP); }).join();
+    ProcessEventsUntil([&ended] { return ended > 0; });
+    EXPECT_EQ(ended, 1);
+}
 
 TEST(TSessionEndSignalsOnce, SecondWatcherIsRefused) {
     int argc = 1;
