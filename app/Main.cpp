@@ -37,10 +37,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <cstdio>
 
 namespace velmora {
 
@@ -64,6 +67,20 @@ void SetBackgroundColour(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+/// Whether a save may replace the file found at start-up: one that could not be used is kept.
+bool CanBeSaved(TFileReadStatus file) {
+    return file != TFileReadStatus::Unreadable && file != TFileReadStatus::TooLarge;
+}
+
+/// Where an unattended end reports what a box would have said; the journal keeps it.
+void ReportOnStandardError(const QString& text) {
+    // One line, so that the journal keeps the message as one entry.
+    const QByteArray line =
+        (ApplicationTitle() + QStringLiteral(": ") + text).simplified().toLocal8Bit();
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
 }
 
 bool IsPartOf(const QObject* object, const QObject* window) {
@@ -95,8 +112,10 @@ TfrmMain::TfrmMain(TPlatformServices& services, std::unique_ptr<TFileSystem> sys
     // beside the main window and the main window appears where it stays.
     CentreOnPointerScreen(*this, m_services.WindowSystem());
     m_services.Help().SetCallerWindow(this, m_services.WindowSystem());
+    // Also sent at a checkpoint and at a logout that is then cancelled: the program saves
+    // and goes on. The session's real end arrives as the application's quit request.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager& /*manager*/) { Guarded(this, [this] { EndSession(); }); });
+            [this](QSessionManager& /*manager*/) { Guarded(this, [this] { SaveForSession(); }); });
     FormCreate();
 }
 
@@ -322,25 +341,28 @@ void TfrmMain::btnResetClick(QObject* sender) {
 
 void TfrmMain::AppOnException(QObject* /*sender*/, const std::exception_ptr& error) {
     if (!IsErrorOfKind<EMathError>(error)) {
-        TMessageBox::Show(MessageBoxOwner(), QStringLiteral("Information"),
-                          UnidentifiedErrorMessage(SupportMailbox()),
-                          TMessageBox::Icon::Information);
+        Tell(QStringLiteral("Information"), UnidentifiedErrorMessage(SupportMailbox()),
+             TMessageBox::Icon::Information);
         return;
     }
-    TMessageBox::Show(MessageBoxOwner(), QStringLiteral("Information"), MathErrorMessage(),
-                      TMessageBox::Icon::Information);
+    // Before the box: a request to end while it is open saves these zeros, never the values
+    // that just failed (a file holding them would fail every later start). The fields still
+    // show the old table until the recovery below.
+    ZeroDebtRows();
+    Tell(QStringLiteral("Information"), MathErrorMessage(), TMessageBox::Icon::Information);
     ClearAfterMathError();
+}
+
+void TfrmMain::ZeroDebtRows() {
+    for (TDebtRow& row : Debts) {
+        row.Balance = 0.0;
+        row.Rate = 0.0;
+    }
 }
 
 void TfrmMain::ClearAfterMathError() {
     m_page->setResultTexts(QStringLiteral("0.000"), QStringLiteral("0.00"));
     m_page->clearRows();
-    // The rows must match the cleared table: otherwise a close before the next calculation
-    // would save the failed values, and a file holding them would fail every later start.
-    for (TDebtRow& row : Debts) {
-        row.Balance = 0.0;
-        row.Rate = 0.0;
-    }
     // During start-up, or with another page in front, the field cannot take the focus.
     if (isVisible() && m_notebook->currentWidget() == m_page) {
         m_page->focusFirstDescription();
@@ -400,11 +422,11 @@ void TfrmMain::CenterForm(QWidget& form) {
 
 void TfrmMain::SaveValuesAtExit() {
     m_page->readDescriptions(Debts);
-    if (m_loadedFile == TFileReadStatus::Unreadable || m_loadedFile == TFileReadStatus::TooLarge) {
-        TMessageBox::Show(nullptr, ApplicationTitle(),
-                          ValuesNotSavedMessage(QDir::toNativeSeparators(valuesFilePath()),
-                                                m_loadedFile == TFileReadStatus::TooLarge),
-                          TMessageBox::Icon::Warning);
+    if (!CanBeSaved(m_loadedFile)) {
+        Tell(ApplicationTitle(),
+             ValuesNotSavedMessage(QDir::toNativeSeparators(valuesFilePath()),
+                                   m_loadedFile == TFileReadStatus::TooLarge),
+             TMessageBox::Icon::Warning);
         return;
     }
     SaveValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts,
@@ -431,9 +453,52 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::EndSession() {
+    m_unattended = true;
+    if (!m_closed) {
+        m_closed = true;
+        m_services.Help().QuitAll();
+        m_exitStatus = SaveWithoutBoxes() ? 0 : SaveFailedExitStatus;
+    }
     close();
-    // A modal dialog runs its own event loop, which would keep the program alive.
-    QCoreApplication::quit();
+    // Every event loop ends, not only the main one: a modal box or dialog runs its own.
+    QCoreApplication::exit(m_exitStatus);
+}
+
+void TfrmMain::SaveForSession() {
+    if (!m_closed) {
+        SaveWithoutBoxes();
+    }
+}
+
+bool TfrmMain::SaveWithoutBoxes() {
+    const QScopedValueRollback unattended(m_unattended, true);
+    try {
+        SaveValuesAtExit();
+    } catch (...) {
+        ReportOnStandardError(ErrorText(std::current_exception()));
+        return false;
+    }
+    return CanBeSaved(m_loadedFile);
+}
+
+void TfrmMain::Tell(const QString& title, const QString& text, TMessageBox::Icon icon) {
+    if (m_unattended) {
+        ReportOnStandardError(text);
+        return;
+    }
+    TMessageBox::Show(BoxOwner(), title, text, icon);
+}
+
+QWidget* TfrmMain::BoxOwner() const {
+    // The dialog in front of this window (About, Disclaimer), else this window once it is on
+    // the screen; before that none, so the box is centred on the screen. Never a window this
+    // one does not own, such as help, which may be closed while the box is open.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog != nullptr && dialog->windowHandle() != nullptr &&
+        dialog->windowHandle()->transientParent() == windowHandle()) {
+        return dialog;
+    }
+    return isVisible() ? const_cast<TfrmMain*>(this) : nullptr;
 }
 
 bool TfrmMain::event(QEvent* event) {

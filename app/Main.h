@@ -6,6 +6,7 @@
 #include "core/DebtRow.h"
 #include "core/RegionalSettings.h"
 #include "storage/TFileSystem.h"
+#include "widgets/TMessageBox.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -74,13 +75,26 @@ public:
     /// Opens the promoted product's site, marked as coming from its screenshot.
     void imgScreenShotClick(QObject* sender);
 
-    /// The system or the desktop session asks the program to end: the window closes as the
-    /// close box closes it, saving included, and the program ends even while a dialog is open.
+    /// The system or the desktop session ends the program, and nobody may be there to answer
+    /// a box: help closes, the rows are saved, a failure is reported on standard error
+    /// instead of in a box, and the program ends even while a box or dialog is open, with
+    /// exitStatus(). A second request changes nothing.
     void EndSession();
+
+    /// The session manager asks for the data to be saved: at a checkpoint, and at a logout
+    /// that may still be cancelled. The rows are saved and nothing else happens; no window
+    /// opens, a failure is reported on standard error.
+    void SaveForSession();
 
     /// Writes the rows and the first-run flag to the values file. When the file found at
     /// start-up could not be used, it is left as it is and the person is told why instead.
     void SaveValuesAtExit();
+
+    /// Whether the window has closed (and saved): it does so once.
+    bool hasClosed() const { return m_closed; }
+    /// The exit status after EndSession: 0, or SaveFailedExitStatus when the rows could not
+    /// be saved.
+    int exitStatus() const { return m_exitStatus; }
 
     const TDebts& debts() const { return Debts; }
     bool hasRunBefore() const { return HasRunBefore; }
@@ -105,7 +119,11 @@ private:
     void ApplicationActivate();
     void LoadValues();
     void InstallApplicationHandlers();
+    void ZeroDebtRows();
     void ClearAfterMathError();
+    bool SaveWithoutBoxes();
+    void Tell(const QString& title, const QString& text, TMessageBox::Icon icon);
+    QWidget* BoxOwner() const;
     void ReadRegionalSettings();
     void connectStatusBar();
     TDialogContext DialogContext();
@@ -127,7 +145,9 @@ private:
     TLinkTable m_links;
     QString m_helpFile;
     bool m_activatedOnce = false;
-    bool m_closed = false; // the close handler has run; it runs, and saves, once
+    bool m_closed = false;     // the close handler has run; it runs, and saves, once
+    bool m_unattended = false; // nobody may be there to answer a box: reports go to stderr
+    int m_exitStatus = 0;
 
     TDebts Debts{};
     QString AppDataFolder;
@@ -138,6 +158,9 @@ private:
     bool HasRunBefore = false;    // false until a start-up has offered the first-run help
     TOvcURL* UrlOnline = nullptr; // hidden; every link of the window is opened through it
 };
+
+/// The exit status of an unattended end whose save failed, or that kept an unusable file.
+constexpr int SaveFailedExitStatus = 1;
 
 /// The main window from the start of its creation until its destruction; null otherwise.
 extern TfrmMain* frmMain;

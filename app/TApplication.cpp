@@ -4,7 +4,9 @@
 #include "AppTexts.h"
 #include "widgets/ExceptionHandling.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QMetaMethod>
 
 namespace velmora {
 
@@ -23,6 +25,15 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         HandleApplicationException(receiver, std::current_exception());
         return false;
     }
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::Quit &&
+        isSignalConnected(QMetaMethod::fromSignal(&TApplication::quitRequested))) {
+        Q_EMIT quitRequested();
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 } // namespace velmora

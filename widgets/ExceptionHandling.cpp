@@ -4,10 +4,10 @@
 #include "TMessageBox.h"
 #include "core/ProgramIdentity.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QWidget>
 #include <utility>
 
 namespace velmora {
@@ -21,7 +21,16 @@ TExceptionHandler& InstalledHandler() {
     return handler;
 }
 
-QString MessageOf(const std::exception_ptr& error) {
+// The window the error arose in, when it is on the screen: a box is never put over a window
+// that is not its sender's, which could be closed while the box is open.
+QWidget* WindowOf(QObject* sender) {
+    auto* widget = qobject_cast<QWidget*>(sender);
+    return widget != nullptr && widget->window()->isVisible() ? widget->window() : nullptr;
+}
+
+} // namespace
+
+QString ErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -31,30 +40,15 @@ QString MessageOf(const std::exception_ptr& error) {
     }
 }
 
-} // namespace
-
 void SetApplicationExceptionHandler(TExceptionHandler handler) {
     InstalledHandler() = std::move(handler);
 }
 
-QWidget* MessageBoxOwner() {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-        return dialog;
-    }
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-void ShowStandardErrorBox(const std::exception_ptr& error) noexcept {
+void ShowStandardErrorBox(QWidget* owner, const std::exception_ptr& error) noexcept {
     try {
         const QString title =
             QString::fromUtf8(ProgramTitle.data(), static_cast<qsizetype>(ProgramTitle.size()));
-        TMessageBox::Show(MessageBoxOwner(), title, MessageOf(error), TMessageBox::Icon::Error);
+        TMessageBox::Show(owner, title, ErrorText(error), TMessageBox::Icon::Error);
     } catch (...) {
         // Nothing is left to report an error of the error box with.
     }
@@ -66,13 +60,13 @@ void HandleApplicationException(QObject* sender, const std::exception_ptr& error
     }
     const TExceptionHandler& handler = InstalledHandler();
     if (!handler) {
-        ShowStandardErrorBox(error);
+        ShowStandardErrorBox(WindowOf(sender), error);
         return;
     }
     try {
         handler(sender, error);
     } catch (...) {
-        ShowStandardErrorBox(std::current_exception());
+        ShowStandardErrorBox(WindowOf(sender), std::current_exception());
     }
 }
 

@@ -25,9 +25,10 @@ using TExceptionHandler = std::function<void(QObject* sender, const std::excepti
 /// is installed, errors are shown in the standard error box.
 void SetApplicationExceptionHandler(TExceptionHandler handler);
 
-/// Hands an escaped exception to the installed handler, or to the standard error box. An
-/// EAbort is dropped. Never throws: an error inside the handler itself is shown in the
-/// standard error box instead of escaping into the event loop.
+/// Hands an escaped exception to the installed handler, or to the standard error box over the
+/// window of `sender` when that is on the screen. An EAbort is dropped. Never throws: an error
+/// inside the handler itself is shown in the standard error box instead of escaping into the event
+/// loop.
 void HandleApplicationException(QObject* sender, const std::exception_ptr& error) noexcept;
 
 /// Hands an escaped exception to HandleApplicationException once control is back in the
@@ -36,13 +37,12 @@ void HandleApplicationException(QObject* sender, const std::exception_ptr& error
 /// The report is dropped if `sender` is destroyed before it runs.
 void PostApplicationException(QObject* sender, const std::exception_ptr& error) noexcept;
 
-/// The window a message box is shown over: the active modal dialog if there is one, else the
-/// main window once it is on screen; none before that, so the box is centred on the screen.
-QWidget* MessageBoxOwner();
-
 /// The standard error box: error icon, the application's name as its title, the error's
-/// own message, one OK button.
-void ShowStandardErrorBox(const std::exception_ptr& error) noexcept;
+/// own message, one OK button. It is shown over `owner`, or centred on the screen without one.
+void ShowStandardErrorBox(QWidget* owner, const std::exception_ptr& error) noexcept;
+
+/// The error's own message, or "Unknown error" for one that carries none.
+QString ErrorText(const std::exception_ptr& error);
 
 /// Whether `error` is a `Kind` or derived from one.
 template <typename Kind> bool IsErrorOfKind(const std::exception_ptr& error) {

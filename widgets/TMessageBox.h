@@ -28,6 +28,7 @@ struct TMessageBoxRecord {
     QString Title;
     TMessageBox::Icon Icon;
     QString Text;
+    QWidget* Owner = nullptr; // the window it would have been shown over
 };
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include "storage/FileWriteError.h"
 #include "storage/TPosixFileSystem.h"
 #include "storage/ValuesFile.h"
+#include "widgets/ExceptionHandling.h"
+#include "widgets/TOvcNumericField.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -68,6 +70,94 @@ TEST_F(ValuesLifecycle, EndOfSessionSavesTheTypedRowsOnce) {
     EXPECT_EQ(m_files.Replaces, 1);
     EXPECT_EQ(m_services.HelpService.count(TKind::Quit), 1);
     EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ValuesLifecycle, SessionSaveLeavesTheWindowOpenAndTheEndSavesAgainHarmlessly) {
+    writeValuesFile(SavedFile.toByteArray());
+    const auto window = startWithCounting();
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    window->SaveForSession();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->hasClosed());
+    EXPECT_EQ(m_files.Replaces, 1);
+    EXPECT_TRUE(readValuesFile().startsWith("[LastValues]\r\nDescription1=KeptRent\r\n"));
+    EXPECT_EQ(m_services.HelpService.count(TKind::Quit), 0) << "help stays open at a checkpoint";
+
+    window->EndSession();
+    EXPECT_EQ(m_files.Replaces, 2);
+    EXPECT_EQ(window->exitStatus(), 0);
+    EXPECT_TRUE(readValuesFile().startsWith("[LastValues]\r\nDescription1=KeptRent\r\n"));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// An end that nobody attends (a signal, the desktop session) never opens a box: what a box
+// would say goes to standard error, and the exit status says the rows were not saved.
+enum class TUnattendedFailure { FullDisk, UnusableFile };
+
+struct TUnattendedCase {
+    std::string_view Name;
+    TUnattendedFailure Failure;
+    std::string_view Reported; // a part of the line on standard error
+};
+
+void PrintTo(const TUnattendedCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TUnattendedCase UnattendedCases[] = {
+    {"FullDisk", TUnattendedFailure::FullDisk, "Unable to write to"},
+    {"UnusableFile", TUnattendedFailure::UnusableFile, "The debts on the screen were not saved."},
+};
+
+class UnattendedEnd : public ValuesLifecycle,
+                      public testing::WithParamInterface<TUnattendedCase> {};
+
+TEST_P(UnattendedEnd, ReportsOnStandardErrorAndInTheExitStatusNeverInABox) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    testing::internal::CaptureStderr();
+    window->EndSession();
+    const std::string reported = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front().Text.toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->exitStatus(), SaveFailedExitStatus);
+    EXPECT_NE(reported.find(c.Reported), std::string::npos) << reported;
+    EXPECT_NE(reported.find(valuesPath().toStdString()), std::string::npos) << reported;
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        EXPECT_EQ(readValuesFile(), SavedFile.toByteArray());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, UnattendedEnd, testing::ValuesIn(UnattendedCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+TEST_F(ValuesLifecycle, EndDuringTheMathErrorBoxSavesZerosNotTheFailedValues) {
+    writeValuesFile(SavedFile.toByteArray());
+    const auto window = startWithCounting();
+    child<TOvcNumericField>(*window, QStringLiteral("edtBalance2"))->setValue(1e308);
+    child<TOvcNumericField>(*window, QStringLiteral("edtBalance3"))->setValue(1e308);
+    TMessageBox::SetTestHook([this, &window](const TMessageBoxRecord& box) {
+        m_boxes.push_back(box);
+        window->EndSession();
+    });
+    Guarded(window.get(), [&window] { window->Calculate(window.get()); });
+
+    ASSERT_EQ(m_boxes.size(), 1U);
+    EXPECT_TRUE(m_boxes[0].Text.startsWith(QStringLiteral("Valid results")));
+    EXPECT_EQ(m_files.Replaces, 1);
+    const QByteArray saved = readValuesFile();
+    EXPECT_FALSE(saved.contains("E308") || saved.contains("e308")) << saved.toStdString();
+    for (const char* key : {"Balance1=0\r\n", "Balance2=0\r\n", "Balance3=0\r\n"}) {
+        EXPECT_TRUE(saved.contains(key)) << key << " in " << saved.toStdString();
+    }
 }
 
 TEST_F(ValuesLifecycle, FullDiskAtCloseKeepsTheFileAndSaysSoOnce) {

@@ -100,5 +100,22 @@ TEST_F(MessageBoxTest, WithoutHookShowsModalBoxWithOneOkButton) {
     }
 }
 
+TEST_F(MessageBoxTest, OwnerDestroyedWhileTheBoxIsOpenTakesTheBoxWithIt) {
+    auto* owner = new QWidget;
+    owner->show();
+    bool ownerDestroyed = false;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget() != nullptr) {
+            delete owner;
+            ownerDestroyed = true;
+        }
+    });
+    TMessageBox::Show(owner, QStringLiteral("Title"), QStringLiteral("Text"),
+                      TMessageBox::Icon::Information);
+    ASSERT_TRUE(ownerDestroyed) << "the box was not open when its owner went";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
 } // namespace
 } // namespace velmora
