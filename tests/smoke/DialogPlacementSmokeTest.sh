@@ -19,14 +19,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"
 
 require_display
 [ -x "$velmora" ] || fail "program not built: $velmora"
-require_tools openbox xdotool xprop xwininfo
+require_tools openbox xdotool xprop xwininfo xmessage
 if [ -n "$pictures" ]; then
   require_tools import
   mkdir -p "$pictures"
 fi
 
 work=$(mktemp -d)
+other_pid=""
 cleanup() {
+  if [ -n "$other_pid" ]; then kill "$other_pid" 2>/dev/null || true; fi
   stop_session_processes
   rm -rf "$work"
 }
@@ -100,6 +102,51 @@ check_dialog() {
 
 check_dialog " About Velmora, 4.5.1" a Return about.png
 check_dialog "Disclaimer" d alt+o disclaimer.png
+
+# Away to another program and back through the main window, as its taskbar button does:
+# About, still open, must be in front of both and the active window, not the main window.
+active_window() {
+  xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*'
+}
+is_active() {
+  [ "$(($(active_window)))" -eq "$(($1))" ]
+}
+# Lower in the list is higher on the screen.
+stacking_place() {
+  local place=0 id
+  for id in $(xprop -root -notype _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
+    place=$((place + 1))
+    if [ "$((id))" -eq "$(($1))" ]; then echo "$place"; return 0; fi
+  done
+  fail "window $1 is not in the stacking list"
+}
+xdotool windowactivate --sync "$main"
+# The menu takes the second key once it is open: Qt keeps the keys in their order.
+xdotool key --clearmodifiers alt+h a
+wait_for "the About dialog" viewable_id " About Velmora, 4.5.1"
+about=$(viewable_id " About Velmora, 4.5.1")
+wait_for "About to be active" is_active "$about"
+xmessage -title "Another program" "Another program" >/dev/null 2>&1 &
+other_pid=$!
+# Its toolkit names the window in WM_NAME only.
+other_shown() {
+  xdotool search --onlyvisible --name '^Another program$' | head -n 1 | grep .
+}
+wait_for "another program's window" other_shown
+other=$(other_shown)
+xdotool windowactivate "$other"
+wait_for "the other program to be active" is_active "$other"
+xdotool windowactivate "$main" 2>/dev/null || true
+wait_for "About to be active again" is_active "$about"
+is_active "$main" && fail "the main window is active while About is open"
+[ "$(stacking_place "$about")" -gt "$(stacking_place "$main")" ] &&
+  [ "$(stacking_place "$about")" -gt "$(stacking_place "$other")" ] ||
+  fail "About is not in front after switching back: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+echo "About is in front and active after switching away and back"
+kill "$other_pid"
+other_pid=""
+xdotool key --clearmodifiers Return
+wait_for "the About dialog to close" gone " About Velmora, 4.5.1"
 
 # Partly beyond the screen's left and top edges: the dialogs keep their centred place there.
 xdotool windowmove --sync "$main" -400 -200 || xdotool windowmove "$main" -400 -200
