@@ -7,6 +7,8 @@
 # offset half the difference of the sizes rounded toward zero, not clamped at the screen's
 # edge, and stay there, kept above the main window; it closes with its OK key and is gone. With a second argument, a
 # picture of the screen with each dialog over the main window is written into that folder.
+# Switching to another program and back through the main window while About is open must
+# leave About in front and active, the main window inactive.
 # usage: DialogPlacementSmokeTest.sh VELMORA FIRST_RUN_DONE_VALUES_FILE [PICTURE_FOLDER]
 set -euo pipefail
 

@@ -10,6 +10,8 @@ set -euo pipefail
 velmora=$1
 manager=$2
 title="Velmora, 4.5.1"
+# Windows may be slow to come on a loaded machine; only a broken program reaches this.
+wait_seconds=120
 
 # shellcheck source-path=SCRIPTDIR source=X11Session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"

@@ -14,6 +14,8 @@ velmora=$1
 title="Velmora, 4.5.1"
 # Only a program that waits for a click it never gets comes near this.
 exit_guard_seconds=30
+# Windows may be slow to come on a loaded machine; only a broken program reaches this.
+wait_seconds=120
 
 # shellcheck source-path=SCRIPTDIR source=X11Session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/X11Session.sh"
@@ -23,7 +25,11 @@ require_tools xdotool date
 
 work=$(mktemp -d)
 cleanup() {
+  local status=$?
   stop_session_processes
+  if [ "$status" -ne 0 ]; then
+    for log in "$work"/*.log; do [ -f "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }; done
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
