@@ -2,6 +2,7 @@
 #include "TNumericEntry.h"
 
 #include "core/DecimalLayout.h"
+#include "core/FieldValue.h"
 #include "core/Utf8.h"
 
 #include <array>
@@ -12,94 +13,6 @@
 namespace velmora {
 
 namespace {
-
-// A finite double as it is shown: rounded to a number of decimal places.
-struct TShownDigits {
-    bool Negative = false;
-    std::string Integer;  // no leading zero; empty for values below 1
-    std::string Fraction; // exactly the requested number of digits
-};
-
-// Rounds half away from zero on the shortest decimal text that reads back as `value`, so a
-// value written as 1.005 shows as 1.01, as the person who wrote it expects, although the
-// nearest double lies a little below 1.005.
-TShownDigits RoundForDisplay(double value, int decimals) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                         std::fabs(value), std::chars_format::scientific);
-    (void)ec; // cannot fail: the buffer holds the longest shortest form of a double
-
-    std::string digits;
-    const char* p = buffer.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits.push_back(*p);
-        }
-    }
-    int exponent = 0;
-    const char* exponentBegin = p == end ? end : p + 1;
-    if (exponentBegin != end && *exponentBegin == '+') {
-        ++exponentBegin;
-    }
-    std::from_chars(exponentBegin, end, exponent);
-
-    TShownDigits shown;
-    const int integerLength = exponent + 1;
-    const auto digitCount = static_cast<int>(digits.size());
-    if (integerLength <= 0) {
-        shown.Fraction = std::string(static_cast<std::size_t>(-integerLength), '0') + digits;
-    } else if (integerLength >= digitCount) {
-        shown.Integer =
-            digits + std::string(static_cast<std::size_t>(integerLength - digitCount), '0');
-    } else {
-        shown.Integer = digits.substr(0, static_cast<std::size_t>(integerLength));
-        shown.Fraction = digits.substr(static_cast<std::size_t>(integerLength));
-    }
-
-    const auto keep = static_cast<std::size_t>(decimals);
-    if (shown.Fraction.size() > keep) {
-        const bool roundUp = shown.Fraction[keep] >= '5';
-        shown.Fraction.resize(keep);
-        bool carry = roundUp;
-        for (auto it = shown.Fraction.rbegin(); carry && it != shown.Fraction.rend(); ++it) {
-            carry = *it == '9';
-            *it = carry ? '0' : static_cast<char>(*it + 1);
-        }
-        for (auto it = shown.Integer.rbegin(); carry && it != shown.Integer.rend(); ++it) {
-            carry = *it == '9';
-            *it = carry ? '0' : static_cast<char>(*it + 1);
-        }
-        if (carry) {
-            shown.Integer.insert(shown.Integer.begin(), '1');
-        }
-    }
-    shown.Fraction.resize(keep, '0');
-    shown.Integer.erase(0, shown.Integer.find_first_not_of('0'));
-
-    const bool isZero =
-        shown.Integer.empty() && shown.Fraction.find_first_not_of('0') == std::string::npos;
-    shown.Negative = value < 0.0 && !isZero;
-    return shown;
-}
-
-// The decimal number the digits spell, correctly rounded to the nearest double; never -0.
-// A magnitude beyond the doubles gives an infinity of the right sign.
-double ParseDigits(bool negative, std::string_view integer, std::string_view fraction) {
-    std::string text = negative ? "-" : "";
-    text += integer.empty() ? std::string_view("0") : integer;
-    if (!fraction.empty()) {
-        text += '.';
-        text += fraction;
-    }
-    double result = 0.0;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed);
-    (void)end;
-    if (ec == std::errc::result_out_of_range) {
-        return negative ? -HUGE_VAL : HUGE_VAL;
-    }
-    return result == 0.0 ? 0.0 : result;
-}
 
 bool IsDigit(std::string_view character) {
     return character.size() == 1 && character.front() >= '0' && character.front() <= '9';
@@ -162,11 +75,7 @@ double TNumericEntry::value() const {
     if (m_content.Typed) {
         return rawValue();
     }
-    const TShownDigits shown = RoundForDisplay(m_content.Stored, m_mask.Decimals);
-    if (isWiderThanMask(shown.Negative, shown.Integer)) {
-        return m_content.Stored;
-    }
-    return ParseDigits(shown.Negative, shown.Integer, shown.Fraction);
+    return FieldValue(m_content.Stored, m_mask);
 }
 
 std::string TNumericEntry::text() const {
@@ -197,7 +106,7 @@ std::string TNumericEntry::format(bool negative, std::string_view integer,
 }
 
 bool TNumericEntry::isWiderThanMask(bool negative, std::string_view integer) const {
-    return static_cast<int>(integer.size()) + (negative ? 1 : 0) > m_mask.IntegerDigits;
+    return IsWiderThanMask(m_mask, negative, integer);
 }
 
 void TNumericEntry::enter() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TNumericMask.h"
+#include "core/FieldValue.h"
 #include "core/RegionalSettings.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ public:
     enum class TCheck { Valid, NotANumber, OutOfRange };
 
     /// Largest magnitude the field accepts.
-    static constexpr double RangeLimit = 1.7e308;
+    static constexpr double RangeLimit = FieldRangeLimit;
 
     explicit TNumericEntry(TNumericMask mask);
 

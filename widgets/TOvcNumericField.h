@@ -2,7 +2,7 @@
 #pragma once
 
 #include "TNumericEntry.h"
-#include "TNumericMask.h"
+#include "core/NumericMask.h"
 #include "core/RegionalSettings.h"
 
 #include <QLineEdit>
