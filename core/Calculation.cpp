@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Calculation.h"
 
-#include "ExtendedAccumulator.h"
 #include "FloatingPointModel.h"
 #include "MathError.h"
 
-#include <array>
 #include <cfenv>
 
 namespace velmora {
@@ -14,9 +12,10 @@ namespace {
 
 // The status flags are read, never trapped: hardware traps would turn a math error into a
 // signal the program cannot report. Only these three conditions are errors; underflow and
-// inexact results are part of normal arithmetic. The flags are tested after every operation
-// that can fail, so the error thrown is the one of the operation that failed and not of one
-// that would have followed it (an overflowing weight times a zero rate would also be invalid).
+// inexact results are part of normal arithmetic. The flags are cleared before and tested after
+// every operation that can fail, so the error thrown is the one of the operation that failed
+// and not of one that would have followed it (an overflowing weight times a zero rate would
+// also be invalid), nor of anything the caller did between two steps.
 void ThrowOnMathError() {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if ((raised & FE_INVALID) != 0) {
@@ -33,6 +32,7 @@ void ThrowOnMathError() {
 // Operands are read and the result is stored through volatiles: the operation then happens
 // between the flag tests around it, wherever the optimiser would rather put it.
 double CheckedDivide(double dividend, double divisor) {
+    std::feclearexcept(FE_ALL_EXCEPT);
     const volatile double a = dividend;
     const volatile double b = divisor;
     const volatile double quotient = a / b;
@@ -41,6 +41,7 @@ double CheckedDivide(double dividend, double divisor) {
 }
 
 double CheckedMultiply(double factor, double otherFactor) {
+    std::feclearexcept(FE_ALL_EXCEPT);
     const volatile double a = factor;
     const volatile double b = otherFactor;
     const volatile double product = a * b;
@@ -49,11 +50,13 @@ double CheckedMultiply(double factor, double otherFactor) {
 }
 
 void CheckedAdd(TExtendedAccumulator& sum, double term) {
+    std::feclearexcept(FE_ALL_EXCEPT);
     sum.Add(term);
     ThrowOnMathError();
 }
 
 double CheckedRounded(const TExtendedAccumulator& sum) {
+    std::feclearexcept(FE_ALL_EXCEPT);
     const double rounded = sum.Rounded();
     ThrowOnMathError();
     return rounded;
@@ -61,29 +64,40 @@ double CheckedRounded(const TExtendedAccumulator& sum) {
 
 } // namespace
 
+void TWeightedAverage::AddBalance(double balance) {
+    CheckedAdd(m_total, balance);
+}
+
+double TWeightedAverage::Total() {
+    m_roundedTotal = CheckedRounded(m_total);
+    return m_roundedTotal;
+}
+
+TWeightedRow TWeightedAverage::Weigh(double balance, double rate) {
+    TWeightedRow row;
+    if (m_roundedTotal != 0.0) {
+        row.Weight = CheckedDivide(balance, m_roundedTotal);
+        row.WeightedRate = CheckedMultiply(row.Weight, rate);
+    }
+    CheckedAdd(m_average, row.WeightedRate);
+    return row;
+}
+
+double TWeightedAverage::Average() const {
+    return CheckedRounded(m_average);
+}
+
 TCalculationResult CalculateWeightedAverage(const TDebts& debts) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-
-    TCalculationResult result;
-    TExtendedAccumulator total;
+    TWeightedAverage calculation;
     for (const TDebtRow& row : debts) {
-        CheckedAdd(total, row.Balance);
+        calculation.AddBalance(row.Balance);
     }
-    result.Total = CheckedRounded(total);
-
-    std::array<double, DebtCount> weightedRates{};
-    if (result.Total != 0.0) {
-        for (std::size_t n = 0; n < DebtCount; ++n) {
-            const double weight = CheckedDivide(debts[n].Balance, result.Total);
-            weightedRates[n] = CheckedMultiply(weight, debts[n].Rate);
-        }
+    TCalculationResult result;
+    result.Total = calculation.Total();
+    for (const TDebtRow& row : debts) {
+        calculation.Weigh(row.Balance, row.Rate);
     }
-
-    TExtendedAccumulator average;
-    for (const double weightedRate : weightedRates) {
-        CheckedAdd(average, weightedRate);
-    }
-    result.Average = CheckedRounded(average);
+    result.Average = calculation.Average();
     return result;
 }
 
