@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "Cli.h"
+
+#include "CliErrors.h"
+#include "Commands.h"
+#include "core/MathError.h"
+#include "core/ProgramIdentity.h"
+#include "storage/FileWriteError.h"
+
+#include <algorithm>
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+std::string Usage() {
+    std::string text = "Usage: velmora-cli COMMAND [OPTIONS] [INPUT]\n\n"
+                       "The weighted average interest rate and the total balance of any number "
+                       "of debts.\n\nCommands:\n";
+    for (const TCommand& command : Commands()) {
+        std::string name(command.Syntax.Name);
+        name.resize(std::max<std::size_t>(name.size(), 9), ' ');
+        // The first sentence of the description is the command's one-line summary.
+        const std::string_view description = command.Syntax.Description;
+        const std::size_t end = description.find(". ");
+        text += "  " + name +
+                std::string(end == std::string_view::npos ? description
+                                                          : description.substr(0, end + 1)) +
+                "\n";
+    }
+    text += "\nvelmora-cli COMMAND --help describes a command's options.\n";
+    return text;
+}
+
+void Print(std::FILE* stream, const std::string& text) {
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
+int Fail(std::FILE* errors, int status, const std::string& message) {
+    Print(errors, "velmora-cli: " + message + "\n");
+    return status;
+}
+
+int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettings& settings) {
+    if (arguments.isEmpty()) {
+        throw EUsageError("a command is needed\n" + Usage());
+    }
+    const std::string name = arguments.front().toStdString();
+    TOutput output(out);
+    if (name == "-h" || name == "--help" || name == "help") {
+        output.Write(Usage());
+        output.Finish();
+        return ExitSuccess;
+    }
+    if (name == "--version") {
+        output.Write("velmora-cli (" + std::string(ProgramName) + ") " +
+                     std::string(ProgramVersion) + "\n");
+        output.Finish();
+        return ExitSuccess;
+    }
+    for (const TCommand& command : Commands()) {
+        if (command.Syntax.Name != name) {
+            continue;
+        }
+        std::string help;
+        const std::optional<TCommandOptions> options =
+            ParseCommandOptions(arguments.mid(1), command.Syntax, help);
+        if (!options) {
+            output.Write(help);
+        } else {
+            TCommandContext context{output, settings};
+            command.Run(*options, context);
+        }
+        output.Finish();
+        return ExitSuccess;
+    }
+    throw EUsageError("unknown command \"" + name + "\"\n" + Usage());
+}
+
+} // namespace
+
+int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
+           const TRegionalSettings& settings) {
+    try {
+        return Dispatch(arguments, out, settings);
+    } catch (const EUsageError& error) {
+        return Fail(errors, ExitUsage, error.what());
+    } catch (const EInputError& error) {
+        return Fail(errors, ExitBadInput, error.what());
+    } catch (const EMathError& error) {
+        return Fail(errors, ExitBadInput,
+                    std::string("these rows cannot be calculated: ") + error.what());
+    } catch (const EUnreadableInput& error) {
+        return Fail(errors, ExitUnreadable, error.what());
+    } catch (const EOutputError& error) {
+        return Fail(errors, ExitOutputFailed, error.what());
+    } catch (const EFileWriteError& error) {
+        return Fail(errors, ExitOutputFailed,
+                    std::string(error.what()) + "; the values file is as it was");
+    } catch (const std::bad_alloc&) {
+        return Fail(errors, ExitBadInput, "the input is too large for the memory available");
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/RegionalSettings.h"
+
+#include <QStringList>
+#include <cstdio>
+
+namespace velmora {
+
+/// Runs the program on its arguments (without the program's name): the subcommand's output
+/// goes to `out`, messages to `errors`. Returns the exit status: 0, or 64 for a wrong
+/// command line, 65 for bad input or a calculation that fails, 66 for an input that cannot be
+/// read, 74 for an output or a values file that could not be written.
+int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
+           const TRegionalSettings& settings);
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+
+/// The program's exit statuses, as the BSD sysexits convention numbers them.
+enum TExitStatus : int {
+    ExitSuccess = 0,
+    ExitUsage = 64,       // a wrong command line
+    ExitBadInput = 65,    // the input is not what the format requires
+    ExitUnreadable = 66,  // the input cannot be opened or read
+    ExitOutputFailed = 74 // the output could not be written whole
+};
+
+/// Input that does not follow its format: where, and what was expected there.
+class EInputError : public std::runtime_error {
+public:
+    EInputError(const std::string& place, const std::string& expected)
+        : std::runtime_error(place + ": " + expected) {}
+};
+
+/// An input that cannot be opened or read.
+class EUnreadableInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An output that could not be written whole (a full disk, a closed pipe).
+class EOutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A command line the program does not understand.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace velmora

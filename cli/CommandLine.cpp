@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include "CliErrors.h"
+
+#include <QCommandLineParser>
+
+namespace velmora {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FormatList(std::span<const std::string_view> formats) {
+    QStringList names;
+    for (const std::string_view format : formats) {
+        names << Text(format);
+    }
+    return names.join(u'|');
+}
+
+} // namespace
+
+std::optional<TCommandOptions>
+ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, std::string& help) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Text(syntax.Description));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help."));
+    parser.addOption(helpOption);
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("Output format: %1 (default %2).")
+            .arg(FormatList(syntax.OutputFormats),
+                 syntax.OutputFormats.empty() ? QString() : Text(syntax.OutputFormats.front())),
+        QStringLiteral("format"));
+    if (!syntax.OutputFormats.empty()) {
+        parser.addOption(formatOption);
+    }
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"),
+        QStringLiteral("Input format: csv, json or ini (a values file); by default taken from "
+                       "the file name's extension, else from the first bytes."),
+        QStringLiteral("format"));
+    parser.addOption(fromOption);
+    if (syntax.InputRequired) {
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("The rows to read; - for standard input."));
+    } else {
+        parser.addPositionalArgument(
+            QStringLiteral("INPUT"),
+            QStringLiteral("The rows to read (default: the values file the window uses); - for "
+                           "standard input."),
+            QStringLiteral("[INPUT]"));
+    }
+
+    QStringList all = arguments;
+    all.prepend(QStringLiteral("velmora-cli ") + Text(syntax.Name));
+    if (!parser.parse(all)) {
+        throw EUsageError(parser.errorText().toStdString());
+    }
+    if (parser.isSet(helpOption)) {
+        help = parser.helpText().toStdString();
+        return std::nullopt;
+    }
+
+    TCommandOptions options;
+    if (!syntax.OutputFormats.empty()) {
+        const std::string format = parser.isSet(formatOption)
+                                       ? parser.value(formatOption).toStdString()
+                                       : std::string(syntax.OutputFormats.front());
+        bool known = false;
+        for (const std::string_view name : syntax.OutputFormats) {
+            known = known || name == format;
+        }
+        if (!known) {
+            throw EUsageError("unknown output format \"" + format + "\"; expected " +
+                              FormatList(syntax.OutputFormats).toStdString());
+        }
+        options.OutputFormat = format;
+    }
+    if (parser.isSet(fromOption)) {
+        const std::optional<TInputFormat> format =
+            InputFormatNamed(parser.value(fromOption).toStdString());
+        if (!format) {
+            throw EUsageError("unknown input format \"" + parser.value(fromOption).toStdString() +
+                              "\"; expected csv, json or ini");
+        }
+        options.Input.Format = *format;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        throw EUsageError("one input at most, found " + std::to_string(positional.size()));
+    }
+    if (syntax.InputRequired && positional.isEmpty()) {
+        throw EUsageError(std::string(syntax.Name) + " needs the FILE to read");
+    }
+    if (!positional.isEmpty()) {
+        options.Input.Name = positional.front();
+        if (options.Input.Name.isEmpty()) {
+            throw EUsageError("an empty input name");
+        }
+    }
+    return options;
+}
+
+} // namespace velmora

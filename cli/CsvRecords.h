@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QIODevice>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// One field of a CSV record and where it starts.
+struct TCsvField {
+    std::string Text;
+    std::size_t Line = 0;   // 1-based
+    std::size_t Column = 0; // 1-based, in characters of the line
+};
+
+/// The records of an RFC 4180 file, read from a device in blocks so a file of any length
+/// costs one block of memory. A UTF-8 byte-order mark at the start is skipped; lines end in
+/// CR LF or LF; a field in double quotation marks may hold commas, line breaks and doubled
+/// quotation marks. Empty lines are skipped. Anything else throws EInputError naming the line
+/// and column and what was expected there.
+class TCsvRecords {
+public:
+    explicit TCsvRecords(QIODevice& device);
+
+    /// The next record, its fields in `fields` (the vector's storage is reused); false at the
+    /// end of the input.
+    bool Next(std::vector<TCsvField>& fields);
+
+    /// The line the last record read starts on.
+    std::size_t RecordLine() const { return m_recordLine; }
+
+private:
+    static constexpr int End = -1;
+
+    int peek();
+    int get();
+    void fill();
+    void readQuoted(TCsvField& field);
+    void readPlain(TCsvField& field);
+    /// After a field: true when another field follows, false at the end of the record.
+    bool endOfField();
+    [[noreturn]] void fail(const std::string& expected) const;
+
+    QIODevice& m_device;
+    std::string m_block;
+    std::size_t m_position = 0;
+    bool m_atEnd = false;
+    bool m_started = false;
+    std::size_t m_line = 1;
+    std::size_t m_column = 1;
+    std::size_t m_recordLine = 0;
+};
+
+} // namespace velmora

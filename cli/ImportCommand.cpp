@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "CliErrors.h"
+#include "Commands.h"
+#include "storage/ValuesFile.h"
+
+namespace velmora {
+
+// All rows are read and checked before the file is touched, so a refused input leaves the
+// old file byte for byte; the save itself replaces the file whole or not at all.
+void RunImport(const TCommandOptions& options, TCommandContext& context) {
+    const std::unique_ptr<TRowReader> reader =
+        OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator);
+    TDebts debts;
+    std::size_t count = 0;
+    std::string firstExtra;
+    TInputRow row;
+    while (reader->Next(row)) {
+        if (count < debts.size()) {
+            debts[count] = TDebtRow{row.Description, row.Balance.Value, row.Rate.Value};
+        } else if (firstExtra.empty()) {
+            firstExtra = row.Place;
+        }
+        ++count;
+    }
+    if (count > debts.size()) {
+        throw EInputError(options.Input.Name.toStdString(),
+                          std::to_string(count) + " rows, more than the " +
+                              std::to_string(debts.size()) +
+                              " the window keeps; the first extra row is at " + firstExtra +
+                              "; the values file is unchanged");
+    }
+
+    const QString path = DefaultValuesFilePath();
+    const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
+    TDebts previous;
+    const TLoadedValues loaded =
+        LoadValuesFile(*files, path, context.Settings.DecimalSeparator, previous);
+    SaveValuesFile(*files, path, context.Settings.DecimalSeparator, debts, loaded.HasRunBefore);
+}
+
+} // namespace velmora

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "InputSource.h"
+
+#include "CliErrors.h"
+#include "CsvRowReader.h"
+#include "JsonRowReader.h"
+#include "ValuesFileRowReader.h"
+#include "platform/Folders.h"
+#include "storage/ValuesFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+
+// Enough to see past a byte-order mark and blank lines to the first character that tells.
+constexpr qint64 SniffLength = 4096;
+
+TInputFormat FormatOfBytes(const QByteArray& head) {
+    QByteArray text = head;
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        text.remove(0, 3);
+    }
+    text = text.trimmed();
+    if (text.startsWith('[')) {
+        const QByteArray rest = text.mid(1).trimmed();
+        if (rest.isEmpty() || rest.startsWith('{') || rest.startsWith(']')) {
+            return TInputFormat::Json;
+        }
+        return TInputFormat::ValuesFile;
+    }
+    if (text.startsWith(';')) {
+        return TInputFormat::ValuesFile;
+    }
+    return TInputFormat::Csv;
+}
+
+std::unique_ptr<QFile> OpenDevice(const TInputSpec& input) {
+    auto file = std::make_unique<QFile>();
+    bool opened = false;
+    if (input.Name == QStringLiteral("-")) {
+        opened = file->open(stdin, QIODevice::ReadOnly);
+    } else {
+        file->setFileName(input.Name);
+        opened = !QFileInfo(input.Name).isDir() && file->open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        throw EUnreadableInput(input.Name.toStdString() + ": cannot open it (" +
+                               (QFileInfo(input.Name).isDir() ? std::string("a folder")
+                                                              : file->errorString().toStdString()) +
+                               ")");
+    }
+    return file;
+}
+
+QByteArray ReadAll(QFile& file, const TInputSpec& input, qint64 limit) {
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray block = file.read(64 * 1024);
+        if (block.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) {
+                throw EUnreadableInput(input.Name.toStdString() + ": cannot read it (" +
+                                       file.errorString().toStdString() + ")");
+            }
+            return bytes;
+        }
+        bytes += block;
+        if (bytes.size() > limit) {
+            throw EUnreadableInput(input.Name.toStdString() + ": larger than " +
+                                   std::to_string(limit >> 20) + " MiB");
+        }
+    }
+}
+
+} // namespace
+
+std::optional<TInputFormat> InputFormatNamed(std::string_view name) {
+    if (name == "csv") {
+        return TInputFormat::Csv;
+    }
+    if (name == "json") {
+        return TInputFormat::Json;
+    }
+    if (name == "ini") {
+        return TInputFormat::ValuesFile;
+    }
+    return std::nullopt;
+}
+
+QString DefaultValuesFilePath() {
+    return ValuesFilePath(CommonAppDataFolder(), AppSubfolder());
+}
+
+std::unique_ptr<TRowReader> OpenRowReader(const TInputSpec& input, const TReaderOptions& options,
+                                          std::string_view decimalSeparator) {
+    const bool fromStandardInput = input.Name == QStringLiteral("-");
+    if (input.Name.isEmpty()) {
+        const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
+        return std::make_unique<TValuesFileRowReader>(*files, DefaultValuesFilePath(),
+                                                      decimalSeparator, true);
+    }
+    TInputFormat format = input.Format;
+    if (format == TInputFormat::Detect && !fromStandardInput) {
+        format = InputFormatNamed(QFileInfo(input.Name).suffix().toLower().toStdString())
+                     .value_or(TInputFormat::Detect);
+    }
+    if (format == TInputFormat::ValuesFile && !fromStandardInput) {
+        const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
+        return std::make_unique<TValuesFileRowReader>(*files, input.Name, decimalSeparator, false);
+    }
+    std::unique_ptr<QFile> device = OpenDevice(input);
+    if (format == TInputFormat::Detect) {
+        format = FormatOfBytes(device->peek(SniffLength));
+    }
+    switch (format) {
+    case TInputFormat::Json: {
+        // The document is parsed whole; the limit keeps a runaway pipe from exhausting memory.
+        const QByteArray bytes = ReadAll(*device, input, qint64{1} << 30);
+        return std::make_unique<TJsonRowReader>(bytes, options);
+    }
+    case TInputFormat::ValuesFile: {
+        const QByteArray bytes = ReadAll(*device, input, static_cast<qint64>(MaxValuesFileSize));
+        TBytesFileSystem files(bytes.toStdString());
+        return std::make_unique<TValuesFileRowReader>(files, input.Name, decimalSeparator, false);
+    }
+    case TInputFormat::Csv:
+    case TInputFormat::Detect:
+        break;
+    }
+    return std::make_unique<TCsvRowReader>(std::move(device), options);
+}
+
+} // namespace velmora

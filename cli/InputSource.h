@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "InputRow.h"
+
+#include <QString>
+#include <memory>
+#include <string_view>
+
+namespace velmora {
+
+enum class TInputFormat { Detect, Csv, Json, ValuesFile };
+
+/// Which input a command reads.
+struct TInputSpec {
+    QString Name; // empty: the machine-wide values file the window uses; "-": standard input
+    TInputFormat Format = TInputFormat::Detect;
+};
+
+/// "csv", "json" or "ini"; empty optional for any other name.
+std::optional<TInputFormat> InputFormatNamed(std::string_view name);
+
+/// The path of the machine-wide values file, as the window builds it.
+QString DefaultValuesFilePath();
+
+/// A reader for the input. A format left to detection is taken from the file name's
+/// extension (.csv, .json, .ini), else from the first bytes: "[{" or "[]" is JSON, "[" or ";"
+/// a values file, anything else CSV. Throws EUnreadableInput when the input cannot be opened.
+std::unique_ptr<TRowReader> OpenRowReader(const TInputSpec& input, const TReaderOptions& options,
+                                          std::string_view decimalSeparator);
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "Output.h"
+
+#include "CliErrors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t BlockSize = 64 * 1024;
+
+[[noreturn]] void FailWrite(int error) {
+    throw EOutputError(std::string("cannot write the output: ") +
+                       (error != 0 ? std::strerror(error) : "unknown error"));
+}
+
+} // namespace
+
+void TOutput::Write(std::string_view text) {
+    m_buffer += text;
+    if (m_buffer.size() >= BlockSize) {
+        flushBlock();
+    }
+}
+
+void TOutput::flushBlock() {
+    errno = 0;
+    if (!m_buffer.empty() &&
+        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_stream) != m_buffer.size()) {
+        FailWrite(errno);
+    }
+    m_buffer.clear();
+}
+
+void TOutput::Finish() {
+    flushBlock();
+    errno = 0;
+    if (std::fflush(m_stream) != 0 || std::ferror(m_stream) != 0) {
+        FailWrite(errno);
+    }
+}
+
+} // namespace velmora

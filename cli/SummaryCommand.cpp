@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "Commands.h"
+#include "RowCalculation.h"
+#include "TextEscaping.h"
+#include "core/NumberText.h"
+
+#include <vector>
+
+namespace velmora {
+
+// Only the two numbers of each row are kept, so a long input costs 16 bytes a row.
+void RunSummary(const TCommandOptions& options, TCommandContext& context) {
+    const std::unique_ptr<TRowReader> reader =
+        OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator);
+    std::vector<TFieldNumbers> rows;
+    TInputRow row;
+    while (reader->Next(row)) {
+        rows.push_back(FieldNumbersOf(row));
+    }
+    const TCalculationResult result = CalculateRows(rows);
+    if (options.OutputFormat == "json") {
+        context.Out.Write("{\"rows\": " + std::to_string(rows.size()) +
+                          ", \"averageRate\": " + JsonString(PlainDecimal(result.Average)) +
+                          ", \"totalBalance\": " + JsonString(PlainDecimal(result.Total)) + "}\n");
+        return;
+    }
+    context.Out.Write(
+        "Average Interest Rate: " + FormatAverageRate(result.Average, context.Settings) +
+        "\nTotal Balance: " + FormatTotalBalance(result.Total, context.Settings) + "\n");
+}
+
+} // namespace velmora

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "Cli.h"
+#include "platform/BrokenPipe.h"
+#include "platform/RegionalSettingsSource.h"
+
+#include <QString>
+#include <QStringList>
+
+int main(int argc, char* argv[]) {
+    velmora::ReportBrokenPipeAsWriteError();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return velmora::RunCli(arguments, stdout, stderr, velmora::ReadRegionalSettings(""));
+}
