@@ -9,13 +9,20 @@
 #   finance                     -> core
 #   storage                     -> core
 #   platform interfaces         -> core
-#   platform system services    -> platform interfaces, core
+#   platform Win32 units        -> core
+#   platform system basics      -> platform Win32 units, platform interfaces, core
+#   platform system services    -> platform system basics, platform Win32 units, platform
+#                                  interfaces, core
 #   widgets                     -> platform interfaces, core
 #   dialogs                     -> widgets, platform interfaces, core
 #   app                         -> dialogs, widgets, storage, platform interfaces, core
 #   program (the executable's own sources in app/) -> everything
-# The platform interfaces are the files of the velmora_platform library; every other file
-# under platform/ belongs to the system's real services, which only the program links.
+#   cli                         -> storage, platform system basics, core
+# The platform interfaces are the files of the velmora_platform library, the system basics
+# those of velmora_system_basics (the services that need Qt Core alone: folders, regional
+# settings), the Win32 units those of velmora_win32 (written against the Win32 API alone);
+# every other file under platform/ belongs to the system's real services, which only the
+# program links. The command-line program reaches nothing that needs Qt Gui.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -25,28 +32,44 @@ declare -A allowed=(
   [finance]="finance core"
   [storage]="storage core"
   [platform-interfaces]="platform-interfaces core"
-  [platform-system]="platform-system platform-interfaces core"
+  [platform-win32]="platform-win32 core"
+  [platform-basics]="platform-basics platform-win32 platform-interfaces core"
+  [platform-system]="platform-system platform-basics platform-win32 platform-interfaces core"
   [widgets]="widgets platform-interfaces core"
   [dialogs]="dialogs widgets platform-interfaces core"
   [app]="app dialogs widgets storage platform-interfaces core"
-  [program]="program app dialogs widgets storage platform-system platform-interfaces core"
+  [program]="program app dialogs widgets storage platform-system platform-basics platform-win32 \
+platform-interfaces core"
+  [cli]="cli storage platform-basics core"
 )
 
-# The files listed in velmora_platform's target_sources blocks.
+# The files listed in a platform library's target_sources blocks.
+sources_of() {
+  awk -v target="$1" -v folder="${2:-}" '
+    $0 ~ "target_sources\\(" target "([ )]|$)" { on = 1 }
+    on {
+      for (i = 1; i <= NF; ++i) {
+        name = $i; sub(/\)$/, "", name)
+        if (name ~ /\.(h|cpp)$/) print folder name
+      }
+      if ($0 ~ /\)/) on = 0
+    }' "platform/${2:-}CMakeLists.txt"
+}
 declare -A interfaces=()
 while read -r file; do
   interfaces["platform/$file"]=1
-done < <(awk '
-  /target_sources\(velmora_platform[ )]/ || /target_sources\(velmora_platform$/ { on = 1 }
-  on {
-    for (i = 1; i <= NF; ++i) {
-      name = $i; sub(/\)$/, "", name)
-      if (name ~ /\.(h|cpp)$/) print name
-    }
-    if ($0 ~ /\)/) on = 0
-  }' platform/CMakeLists.txt)
-if [ ${#interfaces[@]} -eq 0 ]; then
-  echo "check-layers: found no sources of velmora_platform in platform/CMakeLists.txt" >&2
+done < <(sources_of velmora_platform)
+declare -A basics=()
+while read -r file; do
+  basics["platform/$file"]=1
+done < <(sources_of velmora_system_basics)
+declare -A win32=()
+while read -r file; do
+  win32["platform/$file"]=1
+done < <(sources_of velmora_win32 windows/)
+if [ ${#interfaces[@]} -eq 0 ] || [ ${#basics[@]} -eq 0 ]; then
+  echo "check-layers: found no sources of velmora_platform or velmora_system_basics in" \
+    "platform/CMakeLists.txt" >&2
   exit 1
 fi
 
@@ -81,23 +104,31 @@ layer_of() {
     return
   fi
   case "$top" in
-    core | finance | storage | widgets | dialogs | app) echo "$top" ;;
+    core | finance | storage | widgets | dialogs | app | cli) echo "$top" ;;
     platform)
-      if [ -n "${interfaces[$path]:-}" ]; then echo platform-interfaces; else echo platform-system; fi ;;
+      if [ -n "${interfaces[$path]:-}" ]; then
+        echo platform-interfaces
+      elif [ -n "${basics[$path]:-}" ]; then
+        echo platform-basics
+      elif [ -n "${win32[$path]:-}" ]; then
+        echo platform-win32
+      else
+        echo platform-system
+      fi ;;
     *) echo other ;;
   esac
 }
 
 status=0
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- \
-  'core/*' 'finance/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' \
+  'core/*' 'finance/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' 'cli/*' \
   | grep -E '\.(h|cpp|h\.in)$')
 for file in "${files[@]}"; do
   [ -f "$file" ] || continue
   from=$(layer_of "$file")
   while IFS=: read -r line included; do
     case "${included%%/*}" in
-      core | finance | storage | platform | widgets | dialogs | app) target=$included ;;
+      core | finance | storage | platform | widgets | dialogs | app | cli) target=$included ;;
       *) target=$(realpath -m --relative-to="$root" "$(dirname "$file")/$included") ;;
     esac
     # A configured header is judged by its template; moc output has no file in the tree.
