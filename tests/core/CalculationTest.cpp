@@ -158,6 +158,56 @@ TEST(Calculation, StaleStatusFlagsFromElsewhereAreNoError) {
     EXPECT_NO_THROW(CalculateWeightedAverage(Rows({{1, 1}})));
 }
 
+// A caller between two steps (a reader parsing the next row, say) may raise any flag.
+TEST(Calculation, FlagsRaisedBetweenStepsAreNoError) {
+    TWeightedAverage calculation;
+    calculation.AddBalance(1);
+    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
+    EXPECT_NO_THROW(calculation.Total());
+    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
+    EXPECT_NO_THROW(calculation.Weigh(1, 5));
+    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
+    EXPECT_EQ(calculation.Average(), 5.0);
+}
+
+// Any number of rows: more than ten take the same steps, and each row's share is kept.
+TEST(Calculation, AnyNumberOfRowsInTwoPasses) {
+    std::vector<TBalanceRate> rows;
+    for (int n = 1; n <= 25; ++n) {
+        rows.emplace_back(n * 100.0, n % 7);
+    }
+    TWeightedAverage calculation;
+    long double balanceTimesRate = 0;
+    for (const auto& [balance, rate] : rows) {
+        calculation.AddBalance(balance);
+        balanceTimesRate += static_cast<long double>(balance) * rate;
+    }
+    const double total = calculation.Total();
+    EXPECT_EQ(total, 32500.0);
+    double weights = 0;
+    for (const auto& [balance, rate] : rows) {
+        const TWeightedRow share = calculation.Weigh(balance, rate);
+        EXPECT_EQ(share.Weight, balance / total);
+        EXPECT_EQ(share.WeightedRate, share.Weight * rate);
+        weights += share.Weight;
+    }
+    EXPECT_NEAR(weights, 1.0, 1e-12);
+    EXPECT_NEAR(calculation.Average(), static_cast<double>(balanceTimesRate / total), 1e-12);
+
+    // The first ten through the window's ten-row calculation give the same as the class.
+    rows.resize(DebtCount);
+    TWeightedAverage ten;
+    for (const auto& [balance, rate] : rows) {
+        ten.AddBalance(balance);
+    }
+    const TCalculationResult windowResult = CalculateWeightedAverage(Rows(rows));
+    EXPECT_EQ(ten.Total(), windowResult.Total);
+    for (const auto& [balance, rate] : rows) {
+        ten.Weigh(balance, rate);
+    }
+    EXPECT_EQ(ten.Average(), windowResult.Average);
+}
+
 TEST(Calculation, UnderflowIsNoError) {
     const TCalculationResult result =
         CalculateWeightedAverage(Rows({{1e300, 1e-300}, {1e-300, 1e-300}}));
