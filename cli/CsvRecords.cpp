@@ -77,7 +77,7 @@ bool TCsvRecords::Next(std::vector<TCsvField>& fields) {
         } else if (byte == '\r') {
             get();
             if (peek() != '\n') {
-                fail("a line feed after the carriage return");
+                fail("expected a line feed after the carriage return");
             }
             get();
         } else {
@@ -117,7 +117,7 @@ void TCsvRecords::readQuoted(TCsvField& field) {
         if (byte == End) {
             throw EInputError("line " + std::to_string(field.Line) + ", column " +
                                   std::to_string(field.Column),
-                              "a closing quotation mark for the field that opens here");
+                              "expected a closing quotation mark for the field that opens here");
         }
         if (byte == '"') {
             if (peek() != '"') {
@@ -136,8 +136,8 @@ void TCsvRecords::readPlain(TCsvField& field) {
             return;
         }
         if (byte == '"') {
-            fail("no quotation mark inside a field that does not start with one (enclose the "
-                 "field in quotation marks and double the mark)");
+            fail("expected no quotation mark in a field that does not start with one (enclose "
+                 "the field in quotation marks and double each mark inside it)");
         }
         field.Text.push_back(static_cast<char>(get()));
     }
@@ -156,12 +156,12 @@ bool TCsvRecords::endOfField() {
     if (byte == '\r') {
         get();
         if (peek() != '\n') {
-            fail("a line feed after the carriage return");
+            fail("expected a line feed after the carriage return");
         }
         get();
         return false;
     }
-    fail("\",\" or the end of the line after the closing quotation mark");
+    fail("expected \",\" or the end of the line after the closing quotation mark");
 }
 
 } // namespace velmora

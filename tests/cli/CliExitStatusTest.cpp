@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "CliProcess.h"
+
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+struct TStatusCase {
+    std::string_view Name;
+    std::vector<std::string_view> Arguments;
+    std::string_view Input; // standard input
+    int Status;
+    std::string_view Message; // a part of the message on standard error
+};
+
+const TStatusCase StatusCases[] = {
+    {"BadCsvOnStandardInput",
+     {"summary", "-"},
+     "description,balance,rate\nCard,$1,2\n",
+     65,
+     "velmora-cli: line 2, column 6: expected a number for the balance"},
+    {"BadJsonOnStandardInput",
+     {"rows", "--from", "json", "-"},
+     "[{\"description\": 1}]",
+     65,
+     "velmora-cli: /0: expected the field \"balance\""},
+    {"CalculationOverflows",
+     {"summary", "-"},
+     "description,balance,rate\na,1e308,1\nb,1e308,1\n",
+     65,
+     "these rows cannot be calculated: Floating point overflow"},
+    {"MissingFile", {"summary", "none.csv"}, "", 66, "none.csv: cannot open it"},
+    {"Folder", {"export", "."}, "", 66, ".: cannot open it (a folder)"},
+    {"MissingValuesFile", {"summary", "--from", "ini", "none.ini"}, "", 66, "no such file"},
+    {"UnknownCommand", {"frobnicate"}, "", 64, "unknown command \"frobnicate\""},
+    {"NoCommand", {}, "", 64, "a command is needed"},
+    {"UnknownOutputFormat",
+     {"export", "--format", "xml", "-"},
+     "",
+     64,
+     "unknown output format \"xml\""},
+    {"UnknownInputFormat",
+     {"summary", "--from", "xls", "-"},
+     "",
+     64,
+     "unknown input format \"xls\""},
+    {"TwoInputs", {"summary", "a.csv", "b.csv"}, "", 64, "one input at most"},
+    {"ImportWithoutFile", {"import"}, "", 64, "import needs the FILE to read"},
+};
+
+class TCliExitStatusTest : public TCliProcessTest,
+                           public ::testing::WithParamInterface<TStatusCase> {};
+
+TEST_P(TCliExitStatusTest, ReportsTheFailureWithItsStatus) {
+    const TStatusCase& testCase = GetParam();
+    QStringList arguments;
+    for (const std::string_view argument : testCase.Arguments) {
+        arguments << QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
+    }
+    const TCliRun result =
+        run(arguments, QStringLiteral("C.UTF-8"),
+            QByteArray(testCase.Input.data(), static_cast<qsizetype>(testCase.Input.size())));
+    EXPECT_EQ(result.Status, testCase.Status) << result.Errors;
+    EXPECT_NE(result.Errors.find(testCase.Message), std::string::npos) << result.Errors;
+    EXPECT_TRUE(result.Out.empty()) << result.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, TCliExitStatusTest, ::testing::ValuesIn(StatusCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+TEST_F(TCliProcessTest, AFullDiskIsAnOutputFailure) {
+    const TCliRun result =
+        run({QStringLiteral("export"), QStringLiteral("-")}, QStringLiteral("C.UTF-8"),
+            "description,balance,rate\nCard,2500,18.99\n", QStringLiteral("/dev/full"));
+    EXPECT_EQ(result.Status, 74);
+    EXPECT_NE(result.Errors.find("cannot write the output"), std::string::npos) << result.Errors;
+}
+
+TEST_F(TCliProcessTest, HelpAndVersionSucceed) {
+    const TCliRun help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.Status, 0);
+    for (const char* command : {"summary", "rows", "export", "import"}) {
+        EXPECT_NE(help.Out.find(command), std::string::npos) << help.Out;
+    }
+    const TCliRun commandHelp = run({QStringLiteral("export"), QStringLiteral("--help")});
+    EXPECT_EQ(commandHelp.Status, 0);
+    EXPECT_NE(commandHelp.Out.find("--format"), std::string::npos) << commandHelp.Out;
+    EXPECT_EQ(run({QStringLiteral("--version")}).Status, 0);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace velmora {
+
+/// What one run of the program gave.
+struct TCliRun {
+    int Status = -1;
+    std::string Out;
+    std::string Errors;
+};
+
+/// Runs the built velmora-cli with a data folder of its own (the working folder too), so
+/// nothing touches the machine's values file.
+class TCliProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    }
+
+    QString dataFolder() const { return m_folder.path() + QStringLiteral("/Fenwold/Free Velmora"); }
+    QString valuesPath() const { return dataFolder() + QStringLiteral("/qelvin.ini"); }
+    QString pathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    TCliRun run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"),
+                const QByteArray& input = {}, const QString& outputFile = {}) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), m_folder.path());
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_folder.path());
+        if (!outputFile.isEmpty()) {
+            process.setStandardOutputFile(outputFile);
+        }
+        process.start(QStringLiteral(VELMORA_CLI_PROGRAM), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(-1);
+        TCliRun result;
+        result.Status =
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.error();
+        result.Out = process.readAllStandardOutput().toStdString();
+        result.Errors = process.readAllStandardError().toStdString();
+        return result;
+    }
+
+    static std::string ReadBytes(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return "(unreadable)";
+        }
+        return file.readAll().toStdString();
+    }
+
+    static void WriteBytes(const QString& path, const std::string& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace velmora
