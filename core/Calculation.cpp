@@ -12,12 +12,22 @@ namespace {
 
 // The status flags are read, never trapped: hardware traps would turn a math error into a
 // signal the program cannot report. Only these three conditions are errors; underflow and
-// inexact results are part of normal arithmetic. The flags are cleared before and tested after
-// every operation that can fail, so the error thrown is the one of the operation that failed
-// and not of one that would have followed it (an overflowing weight times a zero rate would
-// also be invalid), nor of anything the caller did between two steps.
+// inexact results are part of normal arithmetic. The flags are tested after every operation
+// that can fail, so the error thrown is the one of the operation that failed and not of one
+// that would have followed it (an overflowing weight times a zero rate would also be invalid).
+constexpr int ErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Before each operation: an error flag still raised was raised by someone else (the caller,
+// between two steps), so it is cleared rather than blamed on the operation. Testing first
+// keeps the common case cheap: clearing costs several times more than testing.
+void ClearStaleErrorFlags() {
+    if (std::fetestexcept(ErrorFlags) != 0) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+}
+
 void ThrowOnMathError() {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int raised = std::fetestexcept(ErrorFlags);
     if ((raised & FE_INVALID) != 0) {
         throw EInvalidOp();
     }
@@ -32,7 +42,7 @@ void ThrowOnMathError() {
 // Operands are read and the result is stored through volatiles: the operation then happens
 // between the flag tests around it, wherever the optimiser would rather put it.
 double CheckedDivide(double dividend, double divisor) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearStaleErrorFlags();
     const volatile double a = dividend;
     const volatile double b = divisor;
     const volatile double quotient = a / b;
@@ -41,7 +51,7 @@ double CheckedDivide(double dividend, double divisor) {
 }
 
 double CheckedMultiply(double factor, double otherFactor) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearStaleErrorFlags();
     const volatile double a = factor;
     const volatile double b = otherFactor;
     const volatile double product = a * b;
@@ -50,13 +60,13 @@ double CheckedMultiply(double factor, double otherFactor) {
 }
 
 void CheckedAdd(TExtendedAccumulator& sum, double term) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearStaleErrorFlags();
     sum.Add(term);
     ThrowOnMathError();
 }
 
 double CheckedRounded(const TExtendedAccumulator& sum) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearStaleErrorFlags();
     const double rounded = sum.Rounded();
     ThrowOnMathError();
     return rounded;

@@ -24,8 +24,8 @@ struct TWeightedRow {
 /// weight and weighted rate is rounded to double. A total of exactly 0 gives weights of 0 and
 /// an average of 0 without dividing. Invalid operation, division by zero and overflow (also
 /// of rounding a sum to double) throw the matching EMathError; underflow and inexact results
-/// do not. Each step clears the status flags first, so whatever the caller computed between
-/// two steps cannot be blamed on the calculation.
+/// do not. Each step clears error flags left raised before it, so whatever the caller computed
+/// between two steps cannot be blamed on the calculation.
 class TWeightedAverage {
 public:
     /// First pass: one row's balance.
