@@ -88,22 +88,24 @@ bool TCsvRowReader::Next(TInputRow& row) {
     if (!m_records.Next(m_fields)) {
         return false;
     }
-    const std::string columnsText =
-        std::to_string(m_columns) + " fields (" + HeaderText(m_columns) + ")";
-    if (m_fields.size() > m_columns) {
-        throw EInputError(PlaceOf(m_fields[m_columns]), "expected the end of the line after " +
-                                                            columnsText + ", found an extra field");
-    }
-    if (m_fields.size() < m_columns) {
+    if (m_fields.size() != m_columns) {
+        const std::string columnsText =
+            std::to_string(m_columns) + " fields (" + HeaderText(m_columns) + ")";
+        if (m_fields.size() > m_columns) {
+            throw EInputError(PlaceOf(m_fields[m_columns]), "expected the end of the line after " +
+                                                                columnsText +
+                                                                ", found an extra field");
+        }
         throw EInputError(PlaceOf(m_fields.back()),
                           "expected " + columnsText + ", found " + std::to_string(m_fields.size()));
     }
-    const TCsvField& description = m_fields[0];
+    TCsvField& description = m_fields[0];
     if (!QByteArrayView(description.Text.data(), static_cast<qsizetype>(description.Text.size()))
              .isValidUtf8()) {
         throw EInputError(PlaceOf(description), "expected UTF-8 text for the description");
     }
-    row.Description = description.Text;
+    // Swapped rather than copied: both strings keep their storage for the next row.
+    std::swap(row.Description, description.Text);
     row.Balance = NumberOf(m_fields[1], ColumnNames[1]);
     row.Rate = NumberOf(m_fields[2], ColumnNames[2]);
     row.Minimum.reset();

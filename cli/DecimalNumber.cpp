@@ -3,6 +3,7 @@
 
 #include "core/FieldValue.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -121,34 +122,37 @@ std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberR
     }
 
     // The exponent moves the decimal point within the digits, padded with zeros as needed.
-    std::string all = std::string(integer) + std::string(fraction);
-    long point = static_cast<long>(integer.size()) + exponent;
-    if (point < 0) {
-        all.insert(0, static_cast<std::size_t>(-point), '0');
-        point = 0;
-    } else if (point > static_cast<long>(all.size())) {
-        all.append(static_cast<std::size_t>(point) - all.size(), '0');
+    std::string shifted;
+    if (exponent != 0) {
+        shifted = std::string(integer) + std::string(fraction);
+        long point = static_cast<long>(integer.size()) + exponent;
+        if (point < 0) {
+            shifted.insert(0, static_cast<std::size_t>(-point), '0');
+            point = 0;
+        } else if (point > static_cast<long>(shifted.size())) {
+            shifted.append(static_cast<std::size_t>(point) - shifted.size(), '0');
+        }
+        integer = std::string_view(shifted).substr(0, static_cast<std::size_t>(point));
+        fraction = std::string_view(shifted).substr(static_cast<std::size_t>(point));
     }
-    std::string whole = all.substr(0, static_cast<std::size_t>(point));
-    const std::string rest = all.substr(static_cast<std::size_t>(point));
-    whole.erase(0, whole.find_first_not_of('0'));
-    if (whole.empty()) {
-        whole = "0";
-    }
+    integer.remove_prefix(std::min(integer.size(), integer.find_first_not_of('0')));
+    const bool zero = integer.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
     TDecimalNumber number;
-    const bool zero = whole == "0" && rest.find_first_not_of('0') == std::string::npos;
-    number.Digits = (negative && !zero) ? "-" : "";
-    number.Digits += whole;
-    if (!rest.empty()) {
+    number.Digits.reserve(integer.size() + fraction.size() + 3);
+    if (negative && !zero) {
+        number.Digits += '-';
+    }
+    number.Digits += integer.empty() ? std::string_view("0") : integer;
+    if (!fraction.empty()) {
         number.Digits += '.';
-        number.Digits += rest;
+        number.Digits += fraction;
     }
 
     const std::string_view digits = number.Digits;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(),
                                            number.Value, std::chars_format::fixed);
     (void)end;
-    if (ec == std::errc::result_out_of_range && !zero && whole == "0") {
+    if (ec == std::errc::result_out_of_range && !zero && integer.empty()) {
         number.Value = 0.0; // below the smallest double: the nearest double is zero
     } else if (ec != std::errc() || std::fabs(number.Value) > FieldRangeLimit) {
         return Refuse(refusal, "found \"" + std::string(trimmed) +
