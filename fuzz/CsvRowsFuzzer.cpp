@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The CSV reader against arbitrary bytes: it gives rows or refuses the input with an input
+// error, nothing else; every number's digits read back to the same number; and the rows
+// written out again as CSV read back as the same rows.
+#include "cli/CliErrors.h"
+#include "cli/CsvRowReader.h"
+#include "cli/TextEscaping.h"
+
+#include <QBuffer>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+
+void Require(bool condition, const char* invariant) {
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", invariant);
+        std::abort();
+    }
+}
+
+std::vector<TInputRow> ReadRows(const std::string& bytes, TReaderOptions options) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(QByteArray::fromStdString(bytes));
+    buffer->open(QIODevice::ReadOnly);
+    TCsvRowReader reader(std::move(buffer), options);
+    std::vector<TInputRow> rows;
+    TInputRow row;
+    while (reader.Next(row)) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void RequireDigitsReadBack(const TDecimalNumber& number) {
+    const std::optional<TDecimalNumber> back = ParseDecimalNumber(number.Digits);
+    Require(back.has_value(), "the digits of a number read are a number");
+    Require(back->Digits == number.Digits, "digits read back unchanged");
+    Require(back->Value == number.Value, "digits read back as the same double");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    // The first byte chooses whether the minimum column is accepted.
+    const TReaderOptions options{(data[0] & 1) != 0};
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::vector<TInputRow> rows;
+    try {
+        rows = ReadRows(bytes, options);
+    } catch (const EInputError&) {
+        return 0;
+    }
+
+    std::string written = options.AcceptMinimum && !rows.empty() && rows.front().Minimum
+                              ? "description,balance,rate,minimum\r\n"
+                              : "description,balance,rate\r\n";
+    for (const TInputRow& row : rows) {
+        RequireDigitsReadBack(row.Balance);
+        RequireDigitsReadBack(row.Rate);
+        written += CsvField(row.Description) + "," + row.Balance.Digits + "," + row.Rate.Digits;
+        if (row.Minimum) {
+            RequireDigitsReadBack(*row.Minimum);
+            written += "," + row.Minimum->Digits;
+        }
+        written += "\r\n";
+    }
+    std::vector<TInputRow> again;
+    try {
+        again = ReadRows(written, options);
+    } catch (const EInputError&) {
+        Require(false, "rows written out read back");
+    }
+    Require(again.size() == rows.size(), "as many rows read back");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Require(again[i].Description == rows[i].Description, "descriptions read back");
+        Require(again[i].Balance == rows[i].Balance, "balances read back");
+        Require(again[i].Rate == rows[i].Rate, "rates read back");
+    }
+    return 0;
+}
