@@ -90,6 +90,11 @@ grep -qF "<release version=\"${version%-*}\"" "$metainfo" ||
 # The program is found through the link, and it finds its help file and licence beside it.
 [ "$(readlink -f "$root/usr/bin/velmora")" = "$root/usr/lib/velmora/velmora" ] ||
   fail "/usr/bin/velmora does not lead to /usr/lib/velmora/velmora"
+[ "$(readlink -f "$root/usr/bin/velmora-cli")" = "$root/usr/lib/velmora/velmora-cli" ] ||
+  fail "/usr/bin/velmora-cli does not lead to /usr/lib/velmora/velmora-cli"
+# The command-line program as packaged (stripped) links Qt Core only: no Gui, no network.
+bash "$(dirname "$0")/CheckCliLinkage.sh" "$root/usr/lib/velmora/velmora-cli" ||
+  fail "the packaged velmora-cli links more than Qt Core and the runtimes"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) of $deb failed" >&2

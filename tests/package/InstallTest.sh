@@ -3,7 +3,8 @@
 # Installs the Debian package on this machine with apt, starts the installed program from its
 # desktop entry as an ordinary user on a virtual display with a window manager, closes it
 # through the window manager and finds its values file in the data folder; does the same as a
-# second user, whose save must replace the first one's file; then removes and purges the
+# second user, whose save must replace the first one's file, and runs velmora-cli summary as
+# that user on the file just saved; then removes and purges the
 # package and checks that nothing of it is left. It changes the machine, so it runs only as
 # root where CI=true says the machine may be changed; elsewhere it says why it skipped.
 # A data folder already on the machine is moved aside for the test and put back afterwards.
@@ -106,6 +107,24 @@ run_as() {
 }
 run_as nobody first
 run_as daemon later
+
+# The command-line program, from the search path, reads the file the window just saved as the
+# same user and gives the texts of the window's empty table with United States settings: named
+# (a missing file would fail) and as its default input, the same file.
+[ "$(readlink -f /usr/bin/velmora-cli)" = /usr/lib/velmora/velmora-cli ] ||
+  fail "/usr/bin/velmora-cli does not lead to /usr/lib/velmora/velmora-cli"
+for input in "$values" ""; do
+  if ! summary=$(setpriv --reuid=daemon --regid="$(id -g daemon)" --clear-groups \
+    env -i PATH=/usr/local/bin:/usr/bin:/bin LC_ALL=en_US.UTF-8 \
+    velmora-cli summary ${input:+"$input"} 2>&1); then
+    fail "velmora-cli summary ${input:-(default input)} failed as daemon: $summary"
+  fi
+  [ "$summary" = $'Average Interest Rate: 0.000%\nTotal Balance: $0.00' ] ||
+    fail "velmora-cli summary ${input:-(default input)} gave: $summary"
+  echo "velmora-cli summary ${input:-(default input)} as daemon: $(tr '\n' ';' <<<"$summary")"
+done
+bash "$here/CheckCliLinkage.sh" /usr/lib/velmora/velmora-cli ||
+  fail "the installed velmora-cli links more than Qt Core and the runtimes"
 
 echo "removing $package"
 apt_get remove "$package"
