@@ -85,10 +85,11 @@ def find_all(root, predicate, limit=5000):
 class Program:
     """One run of the program, started on a prepared data folder and stopped at the end."""
 
-    def __init__(self, executable, data_root, log_path):
+    def __init__(self, executable, data_root, log_path, environment=None):
         self.executable = executable
         self.data_root = data_root
         self.log_path = log_path
+        self.environment = dict(environment or {})
         self.process = None
         self.application = None
         self.window = None
@@ -104,6 +105,7 @@ class Program:
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             }
         )
+        env.update(self.environment)
         with open(self.log_path, "ab") as log:
             self.process = subprocess.Popen(
                 [self.executable], env=env, stdout=log, stderr=subprocess.STDOUT

@@ -7,7 +7,9 @@ A check is a function that takes the started program (atspi_session.Program) and
 CheckFailed when what a screen reader would find differs from what it expects. Each module
 named in CHECK_MODULES lists its checks in CHECKS; add a module there to add checks. The
 program is started with the pointer in the screen's corner and activated by a click on an
-inert caption, unless the check sets its attribute `activates_window` to False.
+inert caption, unless the check sets its attribute `activates_window` to False; a check's
+attribute `environment` (a dict) adds to or replaces the program's environment variables,
+such as its locale.
 """
 
 import importlib
@@ -22,6 +24,7 @@ CHECK_MODULES = [
     "check_results",
     "check_status_bar",
     "check_dialogs",
+    "check_cli_summary",
 ]
 
 # The program's values file for a start that is not the first one, so no help window opens.
@@ -61,7 +64,12 @@ def main(argv):
     for check in checks:
         name = check.__name__
         log_path = os.path.join(work, f"{name}.log")
-        program = session.Program(program_path, prepare_data_root(work, name), log_path)
+        program = session.Program(
+            program_path,
+            prepare_data_root(work, name),
+            log_path,
+            environment=getattr(check, "environment", {}),
+        )
         started = time.monotonic()
         failed = True
         try:
