@@ -101,6 +101,9 @@ int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
                     std::string(error.what()) + "; the values file is as it was");
     } catch (const std::bad_alloc&) {
         return Fail(errors, ExitBadInput, "the input is too large for the memory available");
+    } catch (const std::exception& error) {
+        // Nothing else is expected to escape a command; if it does, it is reported, not a crash.
+        return Fail(errors, ExitInternal, std::string("internal error: ") + error.what());
     }
 }
 

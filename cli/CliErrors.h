@@ -12,6 +12,7 @@ enum TExitStatus : int {
     ExitUsage = 64,       // a wrong command line
     ExitBadInput = 65,    // the input is not what the format requires
     ExitUnreadable = 66,  // the input cannot be opened or read
+    ExitInternal = 70,    // a fault of the program itself
     ExitOutputFailed = 74 // the output could not be written whole
 };
 

@@ -7,7 +7,7 @@ namespace velmora {
 
 namespace {
 
-constexpr qint64 BlockSize = 64 * 1024;
+constexpr qint64 BlockSize = qint64{64} * 1024;
 
 bool IsContinuationByte(int byte) {
     return (byte & 0xC0) == 0x80;

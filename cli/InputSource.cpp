@@ -59,7 +59,7 @@ std::unique_ptr<QFile> OpenDevice(const TInputSpec& input) {
 QByteArray ReadAll(QFile& file, const TInputSpec& input, qint64 limit) {
     QByteArray bytes;
     for (;;) {
-        const QByteArray block = file.read(64 * 1024);
+        const QByteArray block = file.read(qint64{64} * 1024);
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
                 throw EUnreadableInput(input.Name.toStdString() + ": cannot read it (" +

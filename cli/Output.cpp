@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 
 [[noreturn]] void FailWrite(int error) {
     throw EOutputError(std::string("cannot write the output: ") +

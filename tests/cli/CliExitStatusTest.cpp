@@ -78,6 +78,19 @@ TEST_F(TCliProcessTest, AFullDiskIsAnOutputFailure) {
     EXPECT_NE(result.Errors.find("cannot write the output"), std::string::npos) << result.Errors;
 }
 
+TEST_F(TCliProcessTest, AClosedPipeIsAnOutputFailure) {
+    // Far more than a pipe holds, so the program is still writing when it finds no reader.
+    std::string csv = "description,balance,rate\n";
+    for (int row = 0; row < 100000; ++row) {
+        csv += "Debt " + std::to_string(row) + ",1234.50,6.5\n";
+    }
+    const TCliRun result =
+        run({QStringLiteral("export"), QStringLiteral("-")}, QStringLiteral("C.UTF-8"),
+            QByteArray::fromStdString(csv), {}, TOutputTo::ClosedPipe);
+    EXPECT_EQ(result.Status, 74) << result.Errors;
+    EXPECT_NE(result.Errors.find("Broken pipe"), std::string::npos) << result.Errors;
+}
+
 TEST_F(TCliProcessTest, HelpAndVersionSucceed) {
     const TCliRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.Status, 0);

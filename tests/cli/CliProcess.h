@@ -33,8 +33,13 @@ protected:
     QString valuesPath() const { return dataFolder() + QStringLiteral("/qelvin.ini"); }
     QString pathOf(const QString& name) const { return m_folder.filePath(name); }
 
+    /// Where the program's standard output goes when no output file is given: read back, or a
+    /// pipe whose reader ends without reading.
+    enum class TOutputTo { Captured, ClosedPipe };
+
     TCliRun run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"),
-                const QByteArray& input = {}, const QString& outputFile = {}) const {
+                const QByteArray& input = {}, const QString& outputFile = {},
+                TOutputTo outputTo = TOutputTo::Captured) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), m_folder.path());
@@ -44,10 +49,16 @@ protected:
         if (!outputFile.isEmpty()) {
             process.setStandardOutputFile(outputFile);
         }
+        QProcess reader;
+        if (outputTo == TOutputTo::ClosedPipe) {
+            process.setStandardOutputProcess(&reader);
+            reader.start(QStringLiteral("true"), {});
+        }
         process.start(QStringLiteral(VELMORA_CLI_PROGRAM), arguments);
         process.write(input);
         process.closeWriteChannel();
         process.waitForFinished(-1);
+        reader.waitForFinished(-1);
         TCliRun result;
         result.Status =
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.error();
