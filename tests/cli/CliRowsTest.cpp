@@ -52,7 +52,7 @@ TEST_F(TCliProcessTest, RowsAgreeWithTheSummary) {
     EXPECT_EQ(Number(list.at(3).toObject(), "rate"), 24.9001);
     EXPECT_EQ(list.at(1).toObject().value(QLatin1StringView("description")).toString(),
               QStringLiteral("Car loan, blue"));
-    for (const QJsonValue& value : list) {
+    for (const auto& value : list) {
         const QJsonObject row = value.toObject();
         const double balance = Number(row, "balance");
         const double rate = Number(row, "rate");
