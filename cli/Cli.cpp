@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "core/MathError.h"
 #include "core/ProgramIdentity.h"
+#include "finance/FinanceError.h"
 #include "storage/FileWriteError.h"
 
 #include <algorithm>
@@ -18,9 +19,13 @@ std::string Usage() {
     std::string text = "Usage: velmora-cli COMMAND [OPTIONS] [INPUT]\n\n"
                        "The weighted average interest rate and the total balance of any number "
                        "of debts.\n\nCommands:\n";
+    std::size_t width = 0;
+    for (const TCommand& command : Commands()) {
+        width = std::max(width, command.Syntax.Name.size() + 2);
+    }
     for (const TCommand& command : Commands()) {
         std::string name(command.Syntax.Name);
-        name.resize(std::max<std::size_t>(name.size(), 9), ' ');
+        name.resize(width, ' ');
         // The first sentence of the description is the command's one-line summary.
         const std::string_view description = command.Syntax.Description;
         const std::size_t end = description.find(". ");
@@ -43,7 +48,8 @@ int Fail(std::FILE* errors, int status, const std::string& message) {
     return status;
 }
 
-int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettings& settings) {
+int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettings& settings,
+             const TCalendarDate& today) {
     if (arguments.isEmpty()) {
         throw EUsageError("a command is needed\n" + Usage());
     }
@@ -70,7 +76,7 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
         if (!options) {
             output.Write(help);
         } else {
-            TCommandContext context{output, settings};
+            TCommandContext context{output, settings, today};
             command.Run(*options, context);
         }
         output.Finish();
@@ -82,9 +88,9 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
 } // namespace
 
 int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
-           const TRegionalSettings& settings) {
+           const TRegionalSettings& settings, const TCalendarDate& today) {
     try {
-        return Dispatch(arguments, out, settings);
+        return Dispatch(arguments, out, settings, today);
     } catch (const EUsageError& error) {
         return Fail(errors, ExitUsage, error.what());
     } catch (const EInputError& error) {
@@ -92,6 +98,9 @@ int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
     } catch (const EMathError& error) {
         return Fail(errors, ExitBadInput,
                     std::string("these rows cannot be calculated: ") + error.what());
+    } catch (const EFinanceError& error) {
+        // The consolidation and payoff figures refuse what they cannot be computed from.
+        return Fail(errors, ExitBadInput, error.what());
     } catch (const EUnreadableInput& error) {
         return Fail(errors, ExitUnreadable, error.what());
     } catch (const EOutputError& error) {

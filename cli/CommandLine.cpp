@@ -4,6 +4,7 @@
 #include "CliErrors.h"
 
 #include <QCommandLineParser>
+#include <vector>
 
 namespace velmora {
 
@@ -22,6 +23,14 @@ QString FormatList(std::span<const std::string_view> formats) {
 }
 
 } // namespace
+
+std::optional<std::string> TCommandOptions::Value(std::string_view name) const {
+    const auto found = Values.find(name);
+    if (found == Values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
 
 std::optional<TCommandOptions>
 ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, std::string& help) {
@@ -46,6 +55,13 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
                        "the file name's extension, else from the first bytes."),
         QStringLiteral("format"));
     parser.addOption(fromOption);
+    std::vector<QCommandLineOption> valueOptions;
+    valueOptions.reserve(syntax.ValueOptions.size());
+    for (const TValueOption& option : syntax.ValueOptions) {
+        valueOptions.emplace_back(Text(option.Name), Text(option.Description),
+                                  Text(option.ValueName));
+        parser.addOption(valueOptions.back());
+    }
     if (syntax.InputRequired) {
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("The rows to read; - for standard input."));
@@ -90,6 +106,15 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
                               "\"; expected csv, json or ini");
         }
         options.Input.Format = *format;
+    }
+    for (std::size_t i = 0; i < syntax.ValueOptions.size(); ++i) {
+        const TValueOption& option = syntax.ValueOptions[i];
+        if (parser.isSet(valueOptions[i])) {
+            options.Values.emplace(option.Name, parser.value(valueOptions[i]).toStdString());
+        } else if (option.Required) {
+            throw EUsageError(std::string(syntax.Name) + " needs --" + std::string(option.Name) +
+                              " " + std::string(option.ValueName));
+        }
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {

@@ -4,6 +4,7 @@
 #include "InputSource.h"
 
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,22 +12,36 @@
 
 namespace velmora {
 
+/// An option that one subcommand alone takes, with a value: "--date YYYY-MM-DD".
+struct TValueOption {
+    std::string_view Name;      // without the dashes
+    std::string_view ValueName; // what the help shows for the value
+    std::string_view Description;
+    bool Required = false;
+};
+
 /// What a subcommand takes on its command line.
 struct TCommandSyntax {
     std::string_view Name;
     std::string_view Description;
     std::span<const std::string_view> OutputFormats; // the first is the default; empty: none
     bool InputRequired = false;                      // FILE instead of [INPUT]
+    std::span<const TValueOption> ValueOptions;      // the subcommand's own options
 };
 
 /// A subcommand's parsed command line.
 struct TCommandOptions {
     TInputSpec Input;
     std::string OutputFormat;
+    std::map<std::string, std::string, std::less<>> Values; // the own options given, by name
+
+    /// The value of the subcommand's own option `name`, or an empty optional when not given.
+    std::optional<std::string> Value(std::string_view name) const;
 };
 
-/// Parses "[--format F] [--from csv|json|ini] [INPUT]" after the subcommand's name. Empty
-/// optional when the help was asked for; it is then in `help`. Throws EUsageError.
+/// Parses "[--format F] [--from csv|json|ini] [own options] [INPUT]" after the subcommand's
+/// name. Empty optional when the help was asked for; it is then in `help`. Throws
+/// EUsageError, also for a required option left out.
 std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
                                                    const TCommandSyntax& syntax, std::string& help);
 

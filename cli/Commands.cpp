@@ -11,26 +11,61 @@ namespace {
 constexpr std::array<std::string_view, 2> SummaryFormats{"text", "json"};
 constexpr std::array<std::string_view, 3> RowsFormats{"text", "csv", "json"};
 constexpr std::array<std::string_view, 2> ExportFormats{"csv", "json"};
+constexpr std::array<std::string_view, 3> PayoffFormats{"text", "csv", "json"};
 
-const std::array<TCommand, 4> CommandTable{{
+constexpr std::array<TValueOption, 2> ConsolidateOptions{{
+    {"date", "YYYY-MM-DD",
+     "The application date whose rule applies (default: today); 1998-10-01 or later.", false},
+    {"years", "N", "The term in years, 1 to 50 (default: the standard term for the total owed).",
+     false},
+}};
+constexpr std::array<TValueOption, 2> PayoffOptions{{
+    {"budget", "AMOUNT", "The money for the debts each month, two decimals at most (412.50).",
+     true},
+    {"order", "ORDER",
+     "Where the money left after the minimums goes: avalanche (highest rate first, the "
+     "default), snowball (smallest balance first) or input (the file's order).",
+     false},
+}};
+
+const std::array<TCommand, 6> CommandTable{{
     {{"summary",
       "The average interest rate and the total balance, as the window's result labels show "
       "them with your regional settings.",
-      SummaryFormats, false},
+      SummaryFormats,
+      false,
+      {}},
      &RunSummary},
     {{"rows",
       "Each row with its weight, weighted rate and annual interest (balance x rate / 100), "
       "and the totals.",
-      RowsFormats, false},
+      RowsFormats,
+      false,
+      {}},
      &RunRows},
-    {{"export", "The rows as a CSV or JSON file on standard output.", ExportFormats, false},
+    {{"export", "The rows as a CSV or JSON file on standard output.", ExportFormats, false, {}},
      &RunExport},
     {{"import",
       "Writes the rows of FILE (ten at most) into the values file the window uses, keeping "
       "every other line of it.",
       {},
-      true},
+      true,
+      {}},
      &RunImport},
+    {{"consolidate",
+      "The consolidation loan rate for the rows under the rule in force on the date, from the "
+      "exact weighted average, with the interest a year before and after and the monthly "
+      "payment. The figures are an estimate; the lender decides.",
+      {},
+      false,
+      ConsolidateOptions},
+     &RunConsolidate},
+    {{"payoff",
+      "A monthly payoff plan for the debts of FILE (CSV or JSON with a minimum payment for "
+      "each) on a budget: each debt's payoff month and interest, both orders side by side, "
+      "and the schedule as CSV or JSON.",
+      PayoffFormats, true, PayoffOptions},
+     &RunPayoff},
 }};
 
 } // namespace

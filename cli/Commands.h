@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Output.h"
 #include "core/RegionalSettings.h"
+#include "finance/CalendarDate.h"
 
 #include <span>
 
@@ -13,6 +14,7 @@ namespace velmora {
 struct TCommandContext {
     TOutput& Out;
     TRegionalSettings Settings; // the user's, as the window reads them
+    TCalendarDate Today;        // from the system clock, read once by the process entry
 };
 
 using TCommandRun = void (*)(const TCommandOptions& options, TCommandContext& context);
@@ -30,5 +32,7 @@ void RunSummary(const TCommandOptions& options, TCommandContext& context);
 void RunRows(const TCommandOptions& options, TCommandContext& context);
 void RunExport(const TCommandOptions& options, TCommandContext& context);
 void RunImport(const TCommandOptions& options, TCommandContext& context);
+void RunConsolidate(const TCommandOptions& options, TCommandContext& context);
+void RunPayoff(const TCommandOptions& options, TCommandContext& context);
 
 } // namespace velmora

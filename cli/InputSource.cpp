@@ -75,34 +75,19 @@ QByteArray ReadAll(QFile& file, const TInputSpec& input, qint64 limit) {
     }
 }
 
-} // namespace
-
-std::optional<TInputFormat> InputFormatNamed(std::string_view name) {
-    if (name == "csv") {
-        return TInputFormat::Csv;
-    }
-    if (name == "json") {
-        return TInputFormat::Json;
-    }
-    if (name == "ini") {
-        return TInputFormat::ValuesFile;
-    }
-    return std::nullopt;
-}
-
-QString DefaultValuesFilePath() {
-    return ValuesFilePath(CommonAppDataFolder(), AppSubfolder());
-}
-
-std::unique_ptr<TRowReader> OpenRowReader(const TInputSpec& input, const TReaderOptions& options,
-                                          std::string_view decimalSeparator) {
+// The reader for the input; `format` ends as the format the input is read as.
+std::unique_ptr<TRowReader> OpenReaderOfFormat(const TInputSpec& input,
+                                               const TReaderOptions& options,
+                                               std::string_view decimalSeparator,
+                                               TInputFormat& format) {
     const bool fromStandardInput = input.Name == QStringLiteral("-");
     if (input.Name.isEmpty()) {
+        format = TInputFormat::ValuesFile;
         const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
         return std::make_unique<TValuesFileRowReader>(*files, DefaultValuesFilePath(),
                                                       decimalSeparator, true);
     }
-    TInputFormat format = input.Format;
+    format = input.Format;
     if (format == TInputFormat::Detect && !fromStandardInput) {
         format = InputFormatNamed(QFileInfo(input.Name).suffix().toLower().toStdString())
                      .value_or(TInputFormat::Detect);
@@ -130,7 +115,38 @@ std::unique_ptr<TRowReader> OpenRowReader(const TInputSpec& input, const TReader
     case TInputFormat::Detect:
         break;
     }
+    format = TInputFormat::Csv;
     return std::make_unique<TCsvRowReader>(std::move(device), options);
+}
+
+} // namespace
+
+std::optional<TInputFormat> InputFormatNamed(std::string_view name) {
+    if (name == "csv") {
+        return TInputFormat::Csv;
+    }
+    if (name == "json") {
+        return TInputFormat::Json;
+    }
+    if (name == "ini") {
+        return TInputFormat::ValuesFile;
+    }
+    return std::nullopt;
+}
+
+QString DefaultValuesFilePath() {
+    return ValuesFilePath(CommonAppDataFolder(), AppSubfolder());
+}
+
+std::unique_ptr<TRowReader> OpenRowReader(const TInputSpec& input, const TReaderOptions& options,
+                                          std::string_view decimalSeparator, TInputFormat* format) {
+    TInputFormat readAs = TInputFormat::Detect;
+    std::unique_ptr<TRowReader> reader =
+        OpenReaderOfFormat(input, options, decimalSeparator, readAs);
+    if (format != nullptr) {
+        *format = readAs;
+    }
+    return reader;
 }
 
 } // namespace velmora

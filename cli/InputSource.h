@@ -25,8 +25,10 @@ QString DefaultValuesFilePath();
 
 /// A reader for the input. A format left to detection is taken from the file name's
 /// extension (.csv, .json, .ini), else from the first bytes: "[{" or "[]" is JSON, "[" or ";"
-/// a values file, anything else CSV. Throws EUnreadableInput when the input cannot be opened.
+/// a values file, anything else CSV. `format`, if given, receives the format the input is
+/// read as. Throws EUnreadableInput when the input cannot be opened.
 std::unique_ptr<TRowReader> OpenRowReader(const TInputSpec& input, const TReaderOptions& options,
-                                          std::string_view decimalSeparator);
+                                          std::string_view decimalSeparator,
+                                          TInputFormat* format = nullptr);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "platform/BrokenPipe.h"
 #include "platform/RegionalSettingsSource.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -12,5 +13,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return velmora::RunCli(arguments, stdout, stderr, velmora::ReadRegionalSettings(""));
+    const QDate today = QDate::currentDate();
+    return velmora::RunCli(arguments, stdout, stderr, velmora::ReadRegionalSettings(""),
+                           {today.year(), today.month(), today.day()});
 }

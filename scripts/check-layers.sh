@@ -17,7 +17,7 @@
 #   dialogs                     -> widgets, platform interfaces, core
 #   app                         -> dialogs, widgets, storage, platform interfaces, core
 #   program (the executable's own sources in app/) -> everything
-#   cli                         -> storage, platform system basics, core
+#   cli                         -> finance, storage, platform system basics, core
 # The platform interfaces are the files of the velmora_platform library, the system basics
 # those of velmora_system_basics (the services that need Qt Core alone: folders, regional
 # settings), the Win32 units those of velmora_win32 (written against the Win32 API alone);
@@ -40,7 +40,7 @@ declare -A allowed=(
   [app]="app dialogs widgets storage platform-interfaces core"
   [program]="program app dialogs widgets storage platform-system platform-basics platform-win32 \
 platform-interfaces core"
-  [cli]="cli storage platform-basics core"
+  [cli]="cli finance storage platform-basics core"
 )
 
 # The files listed in a platform library's target_sources blocks.

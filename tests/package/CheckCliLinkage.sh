@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The command-line program needs Qt Core and the C and C++ runtimes and nothing else: no Qt
-# Gui, Widgets or network module, no network or TLS library among everything it loads, and no
-# socket call of its own. Used on the build's program and on the packaged one.
+# The command-line program needs Qt Core, GMP (for the exact consolidation and payoff figures)
+# and the C and C++ runtimes and nothing else: no Qt Gui, Widgets or network module, no
+# network or TLS library among everything it loads, and no socket call of its own. Used on the
+# build's program and on the packaged one.
 # usage: CheckCliLinkage.sh PROGRAM
 set -euo pipefail
 
@@ -14,9 +15,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-allowed='^(libQt6Core\.so\.6|libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6)$'
+allowed='^(libQt6Core\.so\.6|libgmpxx\.so\.4|libgmp\.so\.10|libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6)$'
 while read -r library; do
-  [[ $library =~ $allowed ]] || fail "$program needs $library; only Qt Core and the runtimes may be"
+  [[ $library =~ $allowed ]] || fail "$program needs $library; only Qt Core, GMP and the runtimes may be"
 done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 
 loaded=$(ldd "$program")
@@ -32,4 +33,4 @@ done
 if [ "$failures" -ne 0 ]; then
   exit 1
 fi
-echo "$program links Qt Core and the runtimes only, and makes no connection of its own"
+echo "$program links Qt Core, GMP and the runtimes only, and makes no connection of its own"

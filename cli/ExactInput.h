@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "DecimalNumber.h"
+
+#include <gmpxx.h>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// The exact number a row's field was typed as; throws EInputError naming the row's `place`
+/// and the field (`what`: "balance") when the finance figures cannot take it.
+mpq_class ExactNumberOf(const TDecimalNumber& number, const std::string& place,
+                        std::string_view what);
+
+/// The exact amount an option gives ("--budget 500"); throws EInputError naming the option
+/// and its text when it is not a plain decimal.
+mpq_class ExactOptionNumber(std::string_view option, const std::string& text);
+
+/// The whole number of years `--years` gives, if given; throws EInputError for a text that
+/// is not a whole number. Whether the term is one a loan may have is the figures' to say.
+std::optional<int> OptionYears(const std::optional<std::string>& text);
+
+} // namespace velmora
