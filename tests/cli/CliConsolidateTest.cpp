@@ -49,15 +49,17 @@ struct TConsolidateCase {
     std::vector<std::string_view> Lines;
 };
 
+constexpr std::string_view FifteenYearStandardTerm =
+    "Term: 15 years, the standard term for this total owed (terms by total owed as they stood "
+    "until 2026-06-30)";
+
 const TConsolidateCase ConsolidateCases[] = {
     {"RoundsUpToTheNextEighth",
      {{"5000", "4.3"}, {"6000", "2.3"}},
      "2020-01-01",
      {"Consolidation rate on 2020-01-01: 3.250 %",
       "Weighted average rate: 3.209091 % (the window shows 3.209%)",
-      "Annual interest: 353.00 before, 357.50 after, +4.50 a year",
-      "Term: 15 years, the standard term for this total owed (terms by total owed as they stood "
-      "until 2026-06-30)",
+      "Annual interest: 353.00 before, 357.50 after, +4.50 a year", FifteenYearStandardTerm,
       "Monthly payment: 77.29 a month, 180 payments"}},
     {"OnAnEighthAlreadyIsNotRaised",
      {{"11162.41", "7.625"}, {"21950.59", "7.625"}},

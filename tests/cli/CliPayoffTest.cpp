@@ -151,9 +151,11 @@ TEST_F(TCliProcessTest, PayoffScheduleAsJsonReadsBack) {
     EXPECT_EQ(debts.at(0).toObject().value(QLatin1StringView("description")).toString(), GoldCard);
     EXPECT_EQ(debts.at(1).toObject().value(QLatin1StringView("payoffMonth")).toInt(), 13);
 
+    const QJsonArray entries = document.value(QLatin1StringView("schedule")).toArray();
     std::vector<TScheduleRow> schedule;
+    schedule.reserve(static_cast<std::size_t>(entries.size()));
     qint64 interest = 0;
-    for (const auto& value : document.value(QLatin1StringView("schedule")).toArray()) {
+    for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         const auto money = [&entry](const char* name) {
             return Cents(entry.value(QLatin1StringView(name)).toString());
@@ -183,6 +185,7 @@ TEST_F(TCliProcessTest, PayoffScheduleAsCsvReadsBackAsTheJsonOne) {
     std::vector<TCsvField> fields;
     ASSERT_TRUE(records.Next(fields));
     std::vector<std::string> header;
+    header.reserve(fields.size());
     for (const TCsvField& field : fields) {
         header.push_back(field.Text);
     }
