@@ -60,20 +60,29 @@ viewable_id() {
 gone() {
   ! viewable_id "$1"
 }
+active_window() {
+  xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*'
+}
+is_active() {
+  [ "$(($(active_window)))" -eq "$(($1))" ]
+}
+framed() {
+  xprop -id "$1" -notype _NET_FRAME_EXTENTS | grep -q '^_NET_FRAME_EXTENTS = '
+}
 
 wait_for "the main window" viewable_id "$title"
 main=$(viewable_id "$title")
-sleep 1
+wait_for "openbox to frame the main window" framed "$main"
 
-# Opens a dialog with the Help menu's mnemonic `key`, checks its place twice, a moment apart,
+# Opens a dialog with the Help menu's mnemonic `key`, checks its place when it is shown and
+# again once openbox has made it the active window, the last thing it does for a new window;
 # takes its picture and closes it with `close_key`.
 check_dialog() {
   local caption=$1 key=$2 close_key=$3 picture=$4 id owner actions forbidden mx my mw mh dx dy dw dh ex ey lx ly
   xdotool windowactivate --sync "$main"
   read -r mx my mw mh < <(outer_rect "$main")
-  xdotool key --clearmodifiers alt+h
-  sleep 0.3
-  xdotool key "$key"
+  # The menu takes the second key once it is open: Qt keeps the keys in their order.
+  xdotool key --clearmodifiers alt+h "$key"
   wait_for "the dialog '$caption'" viewable_id "$caption"
   id=$(viewable_id "$caption")
   read -r dx dy dw dh < <(outer_rect "$id")
@@ -90,7 +99,7 @@ check_dialog() {
   for forbidden in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
     if grep -q "$forbidden" <<<"$actions"; then fail "the window manager allows $forbidden on '$caption'"; fi
   done
-  sleep 1
+  wait_for "'$caption' to be active" is_active "$id"
   read -r lx ly _ _ < <(outer_rect "$id")
   [ "$lx" -eq "$dx" ] && [ "$ly" -eq "$dy" ] ||
     fail "'$caption' was moved from $dx,$dy to $lx,$ly after it appeared"
@@ -107,12 +116,6 @@ check_dialog "Disclaimer" d alt+o disclaimer.png
 
 # Away to another program and back through the main window, as its taskbar button does:
 # About, still open, must be in front of both and the active window, not the main window.
-active_window() {
-  xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*'
-}
-is_active() {
-  [ "$(($(active_window)))" -eq "$(($1))" ]
-}
 # Lower in the list is higher on the screen.
 stacking_place() {
   local place=0 id
@@ -123,7 +126,6 @@ stacking_place() {
   fail "window $1 is not in the stacking list"
 }
 xdotool windowactivate --sync "$main"
-# The menu takes the second key once it is open: Qt keeps the keys in their order.
 xdotool key --clearmodifiers alt+h a
 wait_for "the About dialog" viewable_id " About Velmora, 4.5.1"
 about=$(viewable_id " About Velmora, 4.5.1")
@@ -152,7 +154,13 @@ wait_for "the About dialog to close" gone " About Velmora, 4.5.1"
 
 # Partly beyond the screen's left and top edges: the dialogs keep their centred place there.
 xdotool windowmove --sync "$main" -400 -200 || xdotool windowmove "$main" -400 -200
-sleep 0.5
+moved_off() {
+  local x y
+  read -r x y _ _ < <(outer_rect "$main")
+  [ "$x" -lt 0 ] && [ "$y" -lt 0 ]
+}
+# The check below says where it is when it does not come there.
+poll_until moved_off || true
 read -r mx my _ _ < <(outer_rect "$main")
 echo "main window moved to $mx,$my"
 [ "$mx" -lt 0 ] && [ "$my" -lt 0 ] || fail "the window manager kept the main window on the screen"
