@@ -34,6 +34,11 @@ QPoint CentredFramePosition(const QSize& frameSize, const QRect& area) {
             CentredStart(frameSize.height(), area.y(), area.height())};
 }
 
+QRect CentredClientRect(const QSize& clientSize, const QMargins& frame, const QRect& area) {
+    const QPoint framePosition = CentredFramePosition(clientSize.grownBy(frame), area);
+    return {framePosition + QPoint(frame.left(), frame.top()), clientSize};
+}
+
 void CentreOnPointerScreen(QWidget& window, TWindowSystem& windowSystem) {
     QScreen* screen = ScreenUnderPointer();
     if (!screen) {
@@ -47,13 +52,20 @@ void CentreOnPointerScreen(QWidget& window, TWindowSystem& windowSystem) {
     if (QLayout* layout = window.layout()) {
         layout->activate();
     }
-    const QMargins frame = windowSystem.FrameMargins(window);
-    const QSize clientSize = window.size();
-    const QSize frameSize = clientSize.grownBy(frame);
-    const QPoint framePosition = CentredFramePosition(frameSize, screen->availableGeometry());
     // Placed by its client rectangle: the window system keeps the client where it is put and
     // draws the frame around it, whether or not the frame was known in advance.
-    window.setGeometry(QRect(framePosition + QPoint(frame.left(), frame.top()), clientSize));
+    window.setGeometry(CentredClientRect(window.size(), windowSystem.FrameMargins(window),
+                                         screen->availableGeometry()));
+    // A window manager too busy to tell its frame in advance leaves the window placed as if it
+    // had none, off centre by half the title bar; once it has framed the window, the frame it
+    // states puts it right. With the frame known in advance this changes nothing.
+    windowSystem.WhenFrameStated(
+        window, [&window, area = screen->availableGeometry()](const QMargins& frame) {
+            const QRect centred = CentredClientRect(window.size(), frame, area);
+            if (window.geometry() != centred) {
+                window.setGeometry(centred);
+            }
+        });
 }
 
 } // namespace velmora

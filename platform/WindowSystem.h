@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -47,6 +48,13 @@ public:
     /// advance, so the window can be placed by its outer edges without a visible move;
     /// zero where there is no frame or the system cannot tell.
     virtual QMargins FrameMargins(QWidget& window) = 0;
+
+    /// Calls `stated` once, with the frame's thickness on each side, when the window manager
+    /// next states the frame it draws around the top-level `window`: on X11 when it frames
+    /// the window, or answers a request for its estimate late. A window placed while the frame
+    /// was not known yet can then be put right. Never calls it where the frame is always
+    /// known in advance. Tied to `window`: nothing is called once the window is gone.
+    virtual void WhenFrameStated(QWidget& window, std::function<void(const QMargins&)> stated) = 0;
 
     /// Lets the window manager show the dialog `dialog`, not yet shown, exactly where the
     /// program puts it, partly beyond the screen's edges included, while still keeping it

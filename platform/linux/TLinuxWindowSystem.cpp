@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TFrameExtentsWatcher.h"
 #include "X11FrameExtents.h"
 #include "X11WindowType.h"
 #include "platform/WindowSystem.h"
@@ -59,6 +60,15 @@ public:
         }
         return QMargins(static_cast<int>(extents->Left), static_cast<int>(extents->Top),
                         static_cast<int>(extents->Right), static_cast<int>(extents->Bottom));
+    }
+
+    void WhenFrameStated(QWidget& window, std::function<void(const QMargins&)> stated) override {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11) {
+            return;
+        }
+        // Owned by the window, so it ends with it.
+        new TFrameExtentsWatcher(x11->connection(), window, std::move(stated));
     }
 
     void KeepDialogPlacement(QWidget& dialog) override {

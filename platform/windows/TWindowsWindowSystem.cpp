@@ -52,6 +52,12 @@ public:
         return handle != nullptr ? handle->frameMargins() : QMargins();
     }
 
+    void WhenFrameStated(QWidget& /*window*/,
+                         std::function<void(const QMargins&)> /*stated*/) override {
+        // Nothing to wait for: Windows tells the frame before a window is first shown, so it
+        // was placed by its true frame.
+    }
+
     void KeepDialogPlacement(QWidget& /*dialog*/) override {
         // Nothing to do: Windows shows a window where the program puts it, beyond the
         // screen's edges too, and keeps an owned dialog above its owner by itself.

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -14,7 +15,7 @@ namespace velmora {
 
 /// Records each window-system call, by its name, in a log the test shares with the other
 /// fake services, so the order of calls across services can be checked. Glass and frame
-/// margins are whatever the test sets.
+/// margins are whatever the test sets; the test states the frame later by calling FrameStated.
 class TFakeWindowSystem : public TWindowSystem {
 public:
     explicit TFakeWindowSystem(QStringList& log) : m_log(log) {}
@@ -41,6 +42,10 @@ public:
         record(QStringLiteral("FrameMargins"), window);
         return Frame;
     }
+    void WhenFrameStated(QWidget& window, std::function<void(const QMargins&)> stated) override {
+        record(QStringLiteral("WhenFrameStated"), window);
+        FrameStated = std::move(stated);
+    }
     void KeepDialogPlacement(QWidget& dialog) override {
         record(QStringLiteral("KeepDialogPlacement"), dialog);
     }
@@ -49,6 +54,7 @@ public:
     QMargins Frame;
     QMargins GlassMargins{-1, -1, -1, -1};
     QSize MinimumTrackingSize;
+    std::function<void(const QMargins&)> FrameStated; // the latest one asked for; tests call it
     QWidget* LastWindow = nullptr; // the window of the latest call that names one
 
 private:

@@ -72,7 +72,8 @@ TEST_P(WindowFrame, StepsOneToThreeRunFirstAndColourTheToolbarPanel) {
         << calls.join(QLatin1Char(' ')).toStdString();
     for (const QString& before : calls.mid(0, first)) {
         EXPECT_TRUE(before == QStringLiteral("SetMinimumTrackingSize") ||
-                    before == QStringLiteral("FrameMargins"))
+                    before == QStringLiteral("FrameMargins") ||
+                    before == QStringLiteral("WhenFrameStated"))
             << before.toStdString() << " came before the start-up's first step";
     }
     EXPECT_EQ(calls.count(QStringLiteral("SetupTaskbarButton")), 1);
@@ -178,6 +179,45 @@ TEST_F(MainWindow, FrameTheWindowSystemWillDrawIsCentredWithTheWindow) {
         CentredFramePosition(outer, area) + QPoint(4, 23); // the client sits inside the frame
     EXPECT_EQ(window->geometry().topLeft(), expectedClient);
 }
+
+struct TFrameStatedCase {
+    const char* Name;
+    QMargins KnownInAdvance; // what the window system could tell before the first show
+    QMargins Stated;         // what the window manager states once it has framed the window
+};
+
+const TFrameStatedCase FrameStatedCases[] = {
+    // A window manager too busy to answer in time: placed as if frameless, then put right.
+    {"UnknownInAdvance", QMargins(), QMargins(1, 20, 1, 1)},
+    {"KnownInAdvance", QMargins(1, 20, 1, 1), QMargins(1, 20, 1, 1)},
+    {"OnlyATitleBar", QMargins(), QMargins(0, 24, 0, 0)},
+};
+
+void PrintTo(const TFrameStatedCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class FrameStated : public MainWindow, public testing::WithParamInterface<TFrameStatedCase> {};
+
+TEST_P(FrameStated, WindowEndsCentredByTheFrameTheWindowManagerStates) {
+    const TFrameStatedCase& test = GetParam();
+    m_services.Window.Frame = test.KnownInAdvance;
+    const auto window = start();
+    const QRect area = window->screen()->availableGeometry();
+    const QSize outer = window->size().grownBy(test.Stated);
+    const QPoint expectedClient =
+        CentredFramePosition(outer, area) + QPoint(test.Stated.left(), test.Stated.top());
+    EXPECT_EQ(window->geometry().topLeft() == expectedClient, test.KnownInAdvance == test.Stated)
+        << "before the frame was stated the window was at " << window->x() << "," << window->y();
+    ASSERT_TRUE(m_services.Window.FrameStated) << "the placement never asked for the frame";
+    m_services.Window.FrameStated(test.Stated);
+    EXPECT_EQ(window->geometry().topLeft(), expectedClient)
+        << "at " << window->x() << "," << window->y();
+    EXPECT_EQ(window->size(), outer.shrunkBy(test.Stated));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameStated, testing::ValuesIn(FrameStatedCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace
 } // namespace velmora
