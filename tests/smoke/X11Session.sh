@@ -44,19 +44,30 @@ wm_running() {
   xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
-# A fresh openbox with its default settings, not the machine's: its settings folder and its
-# messages are kept in FOLDER. Returns once it manages the display; WHAT names that wait.
+# A fresh openbox with its default settings, not the machine's: its settings folder, the log
+# and caches it would keep in the user's home (shared with every other openbox there), and its
+# messages are kept in FOLDER. Returns once it manages the display; fails at once, with its
+# messages and status, if it ends before. WHAT names that wait.
 # usage: start_openbox FOLDER [WHAT]
 start_openbox() {
-  local folder=$1
-  mkdir -p "$folder/config"
-  XDG_CONFIG_HOME="$folder/config" openbox --sm-disable >"$folder/openbox.log" 2>&1 &
+  local folder=$1 status=0
+  mkdir -p "$folder/config" "$folder/cache"
+  XDG_CONFIG_HOME="$folder/config" XDG_CACHE_HOME="$folder/cache" openbox --sm-disable \
+    >"$folder/openbox.log" 2>&1 &
   wm_pid=$!
-  if ! poll_until wm_running; then
-    # The folder is gone once the script cleans up: its messages are shown here.
-    cat "$folder/openbox.log" >&2
-    fail "timed out waiting for ${2:-openbox to start}"
+  if poll_until wm_running_or_ended && wm_running; then return 0; fi
+  # The folder is gone once the script cleans up: its messages are shown here.
+  cat "$folder/openbox.log" >&2
+  if ! kill -0 "$wm_pid" 2>/dev/null; then
+    wait "$wm_pid" || status=$?
+    wm_pid=""
+    fail "openbox ended with status $status before it managed the display"
   fi
+  fail "timed out waiting for ${2:-openbox to start}"
+}
+
+wm_running_or_ended() {
+  wm_running || ! kill -0 "$wm_pid" 2>/dev/null
 }
 
 stop_session_processes() {
