@@ -30,9 +30,11 @@ cleanup() {
 trap cleanup EXIT
 
 # The server writes its display number to the pipe once it accepts clients; if it dies first,
-# the pipe closes and the read ends with nothing.
+# the pipe closes and the read ends with nothing. Without -noreset it resets whenever its last
+# client leaves and turns away whoever connects meanwhile: a window manager still starting when
+# the first query of it (xprop) has come and gone could not open the display.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset "${server_args[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 display=""
 read -r display <"$work/display" || true

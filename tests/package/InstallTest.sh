@@ -92,7 +92,8 @@ read -r mode owner < <(stat -c '%a %U' "$data_folder")
 values="$data_folder/qelvin.ini"
 run_as() {
   local user=$1 run=$2 mode owner
-  if ! xvfb-run -a -s "-ac -screen 0 1024x768x24" \
+  # -noreset: the server does not reset, turning clients away, each time its last one leaves.
+  if ! xvfb-run -a -s "-ac -noreset -screen 0 1024x768x24" \
     bash "$here/RunInstalledProgram.sh" "$work" "$user" "$run" >"$work/run.log" 2>&1; then
     cat "$work/run.log" >&2
     fail "the installed program did not run as expected for $user"
