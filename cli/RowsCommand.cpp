@@ -45,7 +45,7 @@ std::size_t CharacterCount(std::string_view text) {
     }));
 }
 
-std::string PadRight(std::string text, std::size_t width) {
+std::string PadRight(const std::string& text, std::size_t width) {
     const std::size_t length = CharacterCount(text);
     return length < width ? text + std::string(width - length, ' ') : text;
 }

@@ -17,6 +17,9 @@ constexpr std::string_view ModelText =
     "of it; the rest of the budget goes to the first debt still owing in the chosen order, and "
     "money freed by a cleared debt rolls on in the same month.\n";
 
+constexpr std::string_view EstimateText =
+    "These figures are an estimate; the lender decides the interest charged and the payments.\n";
+
 std::string Money(TCents cents) {
     return FormatCents(mpz_class(cents), Grouping);
 }
@@ -162,6 +165,7 @@ std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis&
                 std::to_string(FallbackTermMonths) + " months (" +
                 std::string(PayoffOrderName(a.Order)) +
                 " order, the whole budget by that order, minimums aside).\n";
+        text += EstimateText;
         return text;
     }
 
@@ -185,6 +189,7 @@ std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis&
     text += Padded("Total interest", LabelWidth) +
             Padded(OutcomeCell(a.Avalanche, true), CellWidth) + OutcomeCell(a.Snowball, true) +
             "\n";
+    text += EstimateText;
     return text;
 }
 

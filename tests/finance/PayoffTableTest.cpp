@@ -133,6 +133,8 @@ TEST(PayoffComparison, ShowsBothOrdersSideBySide) {
     const std::string row =
         "Total interest  " + FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), ",");
     EXPECT_NE(text.find(row), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("the lender decides the interest charged and the payments.\n"))
+        << text;
 }
 
 struct TRefusalCase {
