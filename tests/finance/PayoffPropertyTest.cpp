@@ -102,11 +102,12 @@ TEST(PayoffProperties, EveryPlanRepaysEachDebtExactlyWithinTheBudget) {
 
 TEST(PayoffProperties, FallbackBudgetIsTheSmallestThatFinishesIn120Months) {
     TRandom random(7);
-    for (int table = 0; table < 60; ++table) {
+    for (int table = 0; table < 90; ++table) {
         const TPayoffLedger ledger = PreparePayoffLedger(RandomPayoffDebts(random));
-        const TPayoffAnalysis analysis = AnalysePayoff(ledger, 0, TPayoffOrder::Avalanche);
+        const auto order = static_cast<TPayoffOrder>(table % 3);
+        const TPayoffAnalysis analysis = AnalysePayoff(ledger, 0, order);
         ASSERT_FALSE(analysis.Plan);
-        const auto sequence = PayoffSequence(ledger, TPayoffOrder::Avalanche);
+        const auto sequence = PayoffSequence(ledger, order);
         const TPlanRules fallback{false, FallbackTermMonths};
         EXPECT_EQ(RunPlan(ledger, analysis.FallbackBudget, sequence, fallback).Outcome,
                   TPlanOutcome::Finished);
