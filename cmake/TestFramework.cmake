@@ -16,7 +16,7 @@ else()
 endif()
 include(GoogleTest)
 
-#   velmora_add_gtests(<program> LAYER <layer>
+#   velmora_add_gtests(<program> LAYER <layer> [EACH_CASE_ALWAYS]
 #                      [TEST_FILTER <filter>] [WORKING_DIRECTORY <folder>]
 #                      [ENVIRONMENT <NAME=value>...]
 #                      [ENVIRONMENT_MODIFICATION <NAME=op:value>...])
@@ -31,13 +31,15 @@ include(GoogleTest)
 # off, each registration is one CTest test named after the program (and the registration's
 # number after the first) that runs all its cases in one process; GoogleTest's output still
 # names a failing case. The sanitizer build runs that way, where starting a process costs a
-# large part of a short case. In a cross build the whole program is one test, run under the
-# emulator.
+# large part of a short case. EACH_CASE_ALWAYS keeps a program's cases apart even then: its
+# cases share process-wide state (the main window's program-wide reference, focus, boxes
+# answered by hooks) that one case may leave behind for the next. In a cross build the whole
+# program is one test, run under the emulator.
 option(VELMORA_TEST_EACH_CASE "Register each GoogleTest case as a CTest test of its own" ON)
 set(VELMORA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 function(velmora_add_gtests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg ""
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_CASE_ALWAYS"
     "LAYER;TEST_FILTER;WORKING_DIRECTORY" "ENVIRONMENT;ENVIRONMENT_MODIFICATION")
   if(NOT arg_LAYER)
     message(FATAL_ERROR "velmora_add_gtests(${target}): LAYER is required")
@@ -65,7 +67,7 @@ function(velmora_add_gtests target)
   set(list_name "${target}_tests_${count}")
   set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
 
-  if(NOT VELMORA_TEST_EACH_CASE)
+  if(NOT VELMORA_TEST_EACH_CASE AND NOT arg_EACH_CASE_ALWAYS)
     set(name ${target})
     if(count GREATER 1)
       set(name ${target}_${count})

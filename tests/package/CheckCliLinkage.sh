@@ -15,7 +15,14 @@ fail() {
   failures=$((failures + 1))
 }
 
+imports=$(nm -D --undefined-only "$program" | awk '{print $NF}' | sed 's/@.*//')
+
 allowed='^(libQt6Core\.so\.6|libgmpxx\.so\.4|libgmp\.so\.10|libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6)$'
+# A build made with the address and undefined-behaviour sanitizers (its program starts the
+# address sanitizer) also needs their runtimes.
+if grep -qx '__asan_init' <<<"$imports"; then
+  allowed="${allowed%)\$}|libasan\.so\.[0-9]+|libubsan\.so\.[0-9]+)\$"
+fi
 while read -r library; do
   [[ $library =~ $allowed ]] || fail "$program needs $library; only Qt Core, GMP and the runtimes may be"
 done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
@@ -25,7 +32,6 @@ if forbidden=$(grep -E 'libQt6(Network|Gui|Widgets|DBus)|libssl|libcrypto|libgnu
   fail "$program loads $(awk '{print $1}' <<<"$forbidden" | tr '\n' ' ')"
 fi
 
-imports=$(nm -D --undefined-only "$program" | awk '{print $NF}' | sed 's/@.*//')
 for call in socket connect getaddrinfo gethostbyname; do
   if grep -qx "$call" <<<"$imports"; then fail "$program calls $call"; fi
 done
