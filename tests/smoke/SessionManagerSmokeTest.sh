@@ -32,6 +32,9 @@ coproc SESSION {
     --env "XDG_RUNTIME_DIR=$work/runtime" --env "ICEAUTHORITY=$work/iceauthority" \
     -- "$velmora" 2>"$work/program.log"
 }
+# Bash unsets SESSION_PID as soon as it reaps the session manager, which can come before the
+# final wait; the saved id still reaches the exit status bash keeps for it.
+session_pid=$SESSION_PID
 
 # Every wait has a bound that only a broken program reaches.
 next_line() {
@@ -96,5 +99,5 @@ done
 expect_saved_since "$inode" "the session's end"
 # Standard input closed: the session manager ends.
 eval "exec ${SESSION[1]}>&-"
-wait "$SESSION_PID"
+wait "$session_pid"
 echo "session manager smoke test passed"
