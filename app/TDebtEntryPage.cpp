@@ -12,8 +12,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 
 namespace velmora {
+
+// The results as the labels show them after each calculation, for tests that drive the program
+// from outside where no accessibility bridge reads them (the Windows program under Wine); off
+// unless switched on (QT_LOGGING_RULES="velmora.results.info=true").
+Q_LOGGING_CATEGORY(ResultsLog, "velmora.results", QtWarningMsg)
 
 // What sets a column of numeric fields apart from the other.
 struct TNumericColumn {
@@ -235,6 +241,8 @@ void TDebtEntryPage::clearRows() {
 void TDebtEntryPage::setResultTexts(const QString& averageRate, const QString& totalBalance) {
     m_averageRate->showResult(averageRate);
     m_totalBalance->showResult(totalBalance);
+    qCInfo(ResultsLog).noquote() << QStringLiteral("average=\"%1\" total=\"%2\"")
+                                        .arg(m_averageRate->text(), m_totalBalance->text());
 }
 
 } // namespace velmora

@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Velmora needs.
 # Idempotent: when everything is present it only checks and returns.
+#
+# With --windows it also makes sure the Qt for Windows that the Windows program is built
+# against is in its cache (scripts/build-windows-qt.sh; about half an hour the first time on two
+# cores, nothing after). The Test command and scripts/build-windows.sh pass it.
 set -euo pipefail
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+windows=0
+for argument in "$@"; do
+  case "$argument" in
+    --windows) windows=1 ;;
+    *) echo "bootstrap: unknown option $argument" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -15,12 +30,22 @@ packages=(
   dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
   e2fsprogs ccache stress-ng libgmp-dev
+  nsis python3
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 locales_wanted=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 de_CH.UTF-8 nl_NL.UTF-8)
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+# The Windows program's Qt is built from Debian's source of the host's Qt, which needs a source
+# line for the running suite.
+source_list=/etc/apt/sources.list.d/velmora-sources.sources
+if [ ! -f "$source_list" ]; then
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+    "Suites: $suite $suite-updates" 'Components: main' \
+    'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+    "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  "${sudo_cmd[@]}" apt-get update -q
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -54,4 +79,8 @@ fi
 # the Test command, or a fresh clone on the same machine, reuses them.
 if [ ! -w /var/cache/velmora ]; then
   "${sudo_cmd[@]}" install -d -m 0755 -o "$(id -u)" -g "$(id -g)" /var/cache/velmora
+fi
+
+if [ "$windows" -eq 1 ]; then
+  bash "$(dirname "$0")/build-windows-qt.sh" >/dev/null
 fi

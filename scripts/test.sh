@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Bootstraps the machine, then checks everything a change must pass: formatting, the layers'
-# includes, a warning-free build, readable test names, clang-tidy, the Windows build's tests
-# under Wine, the core's tests as clang and our own extended accumulator build them, a short
+# includes, a warning-free build, readable test names, clang-tidy, the Windows program built
+# against a cross-built Qt, its tests and its installer end to end under Wine, the core's tests as clang and our own extended accumulator build them, a short
 # fuzzing run of the file and number readers, every test through CTest (the package's checks
 # among them), the package installed, run and purged where the machine may be changed, and the
 # whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -63,7 +63,18 @@ sys.exit(1 if bare else 0)'
 step clang-tidy
 bash scripts/tidy.sh build/default
 
-for preset in windows core-clang core-soft-extended; do
+step "Qt for Windows"
+# Built once into its cache, then reused (about half an hour cold on two cores).
+qt_windows=$(bash scripts/build-windows-qt.sh | tail -1)
+
+step windows
+# The Windows program, its installer and its tests, and the installed program end to end,
+# under Wine.
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_windows"
+cmake --build --preset windows
+ctest --preset windows
+
+for preset in core-clang core-soft-extended; do
   step "$preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"

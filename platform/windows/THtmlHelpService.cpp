@@ -5,8 +5,13 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QLoggingCategory>
 
 namespace velmora {
+
+// Each request as it reached HTML Help, and whether a help window came of it; off unless
+// switched on (QT_LOGGING_RULES="velmora.help.info=true").
+Q_LOGGING_CATEGORY(HelpLog, "velmora.help", QtWarningMsg)
 
 namespace {
 
@@ -19,6 +24,13 @@ constexpr UINT HhUninitialize = 0x001D;
 
 QByteArray AnsiPath(const QString& helpFile) {
     return QDir::toNativeSeparators(helpFile).toLocal8Bit();
+}
+
+void LogRequest(const QString& request, const QString& helpFile, HWND window) {
+    qCInfo(HelpLog).noquote() << QStringLiteral("%1 \"%2\": %3")
+                                     .arg(request, QDir::toNativeSeparators(helpFile),
+                                          window != nullptr ? QStringLiteral("a help window")
+                                                            : QStringLiteral("no window"));
 }
 
 } // namespace
@@ -34,15 +46,18 @@ void THtmlHelpService::ShowContext(const QString& helpFile, int contextNumber) {
     if (!ReadyToDisplay())
         return;
     const QByteArray file = AnsiPath(helpFile);
-    m_htmlHelp(nullptr, file.constData(), HhDisplayTopic, 0);
-    m_htmlHelp(nullptr, file.constData(), HhHelpContext,
-               static_cast<DWORD_PTR>(static_cast<DWORD>(contextNumber)));
+    LogRequest(QStringLiteral("display"), helpFile,
+               m_htmlHelp(nullptr, file.constData(), HhDisplayTopic, 0));
+    LogRequest(QStringLiteral("context %1 of").arg(contextNumber), helpFile,
+               m_htmlHelp(nullptr, file.constData(), HhHelpContext,
+                          static_cast<DWORD_PTR>(static_cast<DWORD>(contextNumber))));
 }
 
 void THtmlHelpService::ShowContents(const QString& helpFile) {
     if (!ReadyToDisplay())
         return;
-    m_htmlHelp(nullptr, AnsiPath(helpFile).constData(), HhDisplayTopic, 0);
+    LogRequest(QStringLiteral("display"), helpFile,
+               m_htmlHelp(nullptr, AnsiPath(helpFile).constData(), HhDisplayTopic, 0));
 }
 
 // Without a display request before, no help window can be open: the library is not loaded

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program as a person on Windows gets it, under Wine on the X display it is given
+# (run it under RunOnVirtualDisplay.sh): in a Wine prefix of its own, the installer installs it
+# silently; the installed program starts, takes two debts typed into its window and shows the
+# same results as the Linux program does for them; F1 asks HTML Help for the help file; the
+# rows are saved at close and are back at the next start; the silent uninstall removes the
+# program and keeps the values.
+#
+# The program reports its results and its help requests through its logging categories
+# (velmora.results, velmora.help), switched on here and written to standard error.
+# usage: InstallerEndToEndTest.sh INSTALLER TITLE
+set -euo pipefail
+
+installer=$1
+title=$2
+
+# shellcheck source-path=SCRIPTDIR source=../smoke/X11Session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../smoke/X11Session.sh"
+
+require_display
+require_tools wine wineserver xdotool xprop openbox
+[ -f "$installer" ] || fail "no installer at $installer"
+
+work=$(mktemp -d)
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+# No offers to install .NET or the browser component; Wine's HTML Help window needs the latter
+# to draw a page, so the help request is checked where it reaches HTML Help.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export QT_LOGGING_RULES="velmora.*.info=true" QT_FORCE_STDERR_LOGGING=1
+cleanup() {
+  stop_session_processes
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+program_folder="$WINEPREFIX/drive_c/Program Files/Fenwold/Free Velmora"
+data_folder="$WINEPREFIX/drive_c/ProgramData/Fenwold/Free Velmora"
+program='C:\Program Files\Fenwold\Free Velmora\velmora.exe'
+uninstaller='C:\Program Files\Fenwold\Free Velmora\Uninstall.exe'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\FreeVelmora'
+
+wineboot --init >/dev/null 2>&1
+# Wine has none of the fonts the window names; these have the same metrics or close to them.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'DejaVu Sans' /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /d 'Liberation Sans' \
+  /f >/dev/null
+wineserver --wait
+
+start_openbox "$work/openbox"
+
+# --- install --------------------------------------------------------------------------------
+wine "$installer" /S || fail "the installer ended with status $?"
+wineserver --wait
+for file in velmora.exe qelvin.chm License.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+  platforms/qwindows.dll styles/qwindowsvistastyle.dll Uninstall.exe; do
+  [ -f "$program_folder/$file" ] || fail "the installer did not install $file"
+done
+[ -d "$data_folder" ] || fail "the installer did not make the data folder"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+  fail "the installer left no entry in the list of installed programs"
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Free Velmora.lnk" ] ||
+  fail "the installer made no Start-menu shortcut"
+
+# --- first run: type two debts, read the results, ask for help, close ----------------------
+main_window() {
+  xdotool search --onlyvisible --name "^$title\$" | head -n 1
+}
+# A line of the program's log, once the program has written it.
+log_has() {
+  grep -qF -- "$2" "$1"
+}
+results_shown() {
+  log_has "$1" "velmora.results: average=\"$2\" total=\"$3\""
+}
+
+start_program() {
+  local log=$1
+  wine "$program" 2>"$log" &
+  program_pid=$!
+  wait_seconds=60 wait_for "the main window" main_window
+}
+# Closing the window ends the program, which saves first.
+close_program() {
+  local main
+  main=$(main_window)
+  xdotool windowclose "$main" 2>/dev/null || wmctrl -i -c "$main"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+first_log="$work/first-run.log"
+start_program "$first_log"
+main=$(main_window)
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+# The window puts the focus into row 1's description; Tab leaves each field.
+xdotool type --delay 40 Card
+xdotool key Tab
+xdotool type --delay 40 2500
+xdotool key Tab
+xdotool type --delay 40 18.99
+xdotool key Tab
+xdotool type --delay 40 Loan
+xdotool key Tab
+xdotool type --delay 40 12000.50
+xdotool key Tab
+xdotool type --delay 40 6.5
+xdotool key Tab
+# The same rows give these texts in the Linux program (tests/accessibility/check_results.py).
+wait_seconds=30 wait_for "the results of the typed rows" \
+  results_shown "$first_log" '8.653%' '$14,500.50'
+
+xdotool key F1
+wait_seconds=30 wait_for "the help request to reach HTML Help" \
+  log_has "$first_log" 'velmora.help: display "C:\Program Files\Fenwold\Free Velmora\qelvin.chm"'
+grep -F 'velmora.help:' "$first_log" >&2
+
+close_program
+values="$data_folder/qelvin.ini"
+[ -f "$values" ] || fail "no values file after the close"
+for line in Description1=Card Balance1=2500 Rate1=18.99 Description2=Loan Balance2=12000.5 Rate2=6.5; do
+  grep -q "^$line"$'\r\?$' "$values" || { cat "$values" >&2; fail "the values file lacks $line"; }
+done
+
+# --- second run: the rows are back ----------------------------------------------------------
+second_log="$work/second-run.log"
+start_program "$second_log"
+wait_seconds=30 wait_for "the saved rows' results at the next start" \
+  results_shown "$second_log" '8.653%' '$14,500.50'
+close_program
+
+# --- uninstall ------------------------------------------------------------------------------
+wine "$uninstaller" /S || fail "the uninstaller ended with status $?"
+# The uninstaller runs on from a copy of itself and returns at once.
+wineserver --wait
+[ ! -e "$program_folder" ] || { ls -R "$program_folder" >&2; fail "the program folder is still there"; }
+! wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+  fail "the entry in the list of installed programs is still there"
+[ -f "$values" ] || fail "the uninstaller removed the values file"
+echo "installed, ran twice, uninstalled; the values file stays"
