@@ -26,13 +26,15 @@ QByteArray AnsiPath(const QString& helpFile) {
 // The library is never unloaded: the process is ending, and unloading it while HTML Help still
 // holds windows or objects of its own can crash.
 THtmlHelpService::~THtmlHelpService() {
-    if (m_initialized)
+    if (m_initialized) {
         m_htmlHelp(nullptr, nullptr, HhUninitialize, m_cookie);
+    }
 }
 
 void THtmlHelpService::ShowContext(const QString& helpFile, int contextNumber) {
-    if (!ReadyToDisplay())
+    if (!ReadyToDisplay()) {
         return;
+    }
     const QByteArray file = AnsiPath(helpFile);
     m_htmlHelp(nullptr, file.constData(), HhDisplayTopic, 0);
     m_htmlHelp(nullptr, file.constData(), HhHelpContext,
@@ -40,16 +42,18 @@ void THtmlHelpService::ShowContext(const QString& helpFile, int contextNumber) {
 }
 
 void THtmlHelpService::ShowContents(const QString& helpFile) {
-    if (!ReadyToDisplay())
+    if (!ReadyToDisplay()) {
         return;
+    }
     m_htmlHelp(nullptr, AnsiPath(helpFile).constData(), HhDisplayTopic, 0);
 }
 
 // Without a display request before, no help window can be open: the library is not loaded
 // just to close nothing.
 void THtmlHelpService::QuitAll() {
-    if (m_htmlHelp)
+    if (m_htmlHelp) {
         m_htmlHelp(nullptr, nullptr, HhCloseAll, 0);
+    }
 }
 
 bool THtmlHelpService::ReadyToDisplay() {
@@ -63,8 +67,9 @@ bool THtmlHelpService::ReadyToDisplay() {
                 reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA")));
         }
     }
-    if (!m_htmlHelp)
+    if (!m_htmlHelp) {
         return false;
+    }
     if (!m_initialized) {
         m_htmlHelp(nullptr, nullptr, HhInitialize, reinterpret_cast<DWORD_PTR>(&m_cookie));
         m_initialized = true;
