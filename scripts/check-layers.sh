@@ -7,7 +7,7 @@
 # Who may include whom:
 #   core                        -> core
 #   finance                     -> core
-#   storage                     -> core
+#   storage                     -> platform Win32 units (the Windows file system's work), core
 #   platform interfaces         -> core
 #   platform Win32 units        -> core
 #   platform system basics      -> platform Win32 units, platform interfaces, core
@@ -30,7 +30,7 @@ cd "$root"
 declare -A allowed=(
   [core]="core"
   [finance]="finance core"
-  [storage]="storage core"
+  [storage]="storage platform-win32 core"
   [platform-interfaces]="platform-interfaces core"
   [platform-win32]="platform-win32 core"
   [platform-basics]="platform-basics platform-win32 platform-interfaces core"

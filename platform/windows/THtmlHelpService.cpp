@@ -38,13 +38,15 @@ void LogRequest(const QString& request, const QString& helpFile, HWND window) {
 // The library is never unloaded: the process is ending, and unloading it while HTML Help still
 // holds windows or objects of its own can crash.
 THtmlHelpService::~THtmlHelpService() {
-    if (m_initialized)
+    if (m_initialized) {
         m_htmlHelp(nullptr, nullptr, HhUninitialize, m_cookie);
+    }
 }
 
 void THtmlHelpService::ShowContext(const QString& helpFile, int contextNumber) {
-    if (!ReadyToDisplay())
+    if (!ReadyToDisplay()) {
         return;
+    }
     const QByteArray file = AnsiPath(helpFile);
     LogRequest(QStringLiteral("display"), helpFile,
                m_htmlHelp(nullptr, file.constData(), HhDisplayTopic, 0));
@@ -54,8 +56,9 @@ void THtmlHelpService::ShowContext(const QString& helpFile, int contextNumber) {
 }
 
 void THtmlHelpService::ShowContents(const QString& helpFile) {
-    if (!ReadyToDisplay())
+    if (!ReadyToDisplay()) {
         return;
+    }
     LogRequest(QStringLiteral("display"), helpFile,
                m_htmlHelp(nullptr, AnsiPath(helpFile).constData(), HhDisplayTopic, 0));
 }
@@ -63,8 +66,9 @@ void THtmlHelpService::ShowContents(const QString& helpFile) {
 // Without a display request before, no help window can be open: the library is not loaded
 // just to close nothing.
 void THtmlHelpService::QuitAll() {
-    if (m_htmlHelp)
+    if (m_htmlHelp) {
         m_htmlHelp(nullptr, nullptr, HhCloseAll, 0);
+    }
 }
 
 bool THtmlHelpService::ReadyToDisplay() {
@@ -78,8 +82,9 @@ bool THtmlHelpService::ReadyToDisplay() {
                 reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA")));
         }
     }
-    if (!m_htmlHelp)
+    if (!m_htmlHelp) {
         return false;
+    }
     if (!m_initialized) {
         m_htmlHelp(nullptr, nullptr, HhInitialize, reinterpret_cast<DWORD_PTR>(&m_cookie));
         m_initialized = true;

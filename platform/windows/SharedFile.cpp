@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "SharedFile.h"
+
+#include <algorithm>
+#include <random>
+#include <windows.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::wstring_view RandomAlphabet = L"abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t RandomLength = 12;
+constexpr std::wstring_view TemporarySuffix = L".tmp";
+// How many new temporary names one replace tries at most before it gives up.
+constexpr int MaxTemporaryFileAttempts = 16;
+// ReadFile and WriteFile take a DWORD count: larger buffers go in pieces.
+constexpr std::size_t MaxTransfer = std::size_t{1} << 30;
+
+/// A path cut after its last separator: `Folder` keeps the separator (or a drive's colon), so
+/// a name appended to it is a path beside the file, and is empty for a name alone.
+struct TPathParts {
+    std::wstring Folder;
+    std::wstring Name;
+};
+
+TPathParts SplitPath(const std::wstring& path) {
+    const std::size_t cut = path.find_last_of(L"\\/:");
+    if (cut == std::wstring::npos) {
+        return {{}, path};
+    }
+    return {path.substr(0, cut + 1), path.substr(cut + 1)};
+}
+
+std::wstring RandomLetters() {
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, RandomAlphabet.size() - 1);
+    std::wstring letters;
+    for (std::size_t i = 0; i < RandomLength; ++i) {
+        letters.push_back(RandomAlphabet[pick(source)]);
+    }
+    return letters;
+}
+
+/// Closes a handle when it goes out of scope.
+class THandle {
+public:
+    explicit THandle(HANDLE handle) : m_handle(handle) {}
+    ~THandle() {
+        if (valid()) {
+            ::CloseHandle(m_handle);
+        }
+    }
+    THandle(const THandle&) = delete;
+    THandle& operator=(const THandle&) = delete;
+
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_handle; }
+    bool close() {
+        const bool closed = ::CloseHandle(m_handle) != FALSE;
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+TSharedFileRead ReadOpened(HANDLE file, std::size_t maxBytes) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(file) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return {TSharedFileStatus::Unreadable, {}};
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return {TSharedFileStatus::Missing, {}};
+    }
+    // A file with a second name is not ours: another user may link a file of theirs into the
+    // shared folder, and its text would be shown and saved.
+    if (information.nNumberOfLinks != 1) {
+        return {TSharedFileStatus::Unreadable, {}};
+    }
+    const unsigned long long size =
+        (static_cast<unsigned long long>(information.nFileSizeHigh) << 32U) |
+        information.nFileSizeLow;
+    if (size > maxBytes) {
+        return {TSharedFileStatus::TooLarge, {}};
+    }
+    // One byte more than the file had, to see it grow past the limit while it is read.
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes) {
+                return {TSharedFileStatus::TooLarge, {}};
+            }
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        DWORD count = 0;
+        const auto wanted = static_cast<DWORD>(std::min(bytes.size() - filled, MaxTransfer));
+        if (!::ReadFile(file, bytes.data() + filled, wanted, &count, nullptr)) {
+            return {TSharedFileStatus::Unreadable, {}};
+        }
+        if (count == 0) {
+            bytes.resize(filled);
+            return {TSharedFileStatus::Read, std::move(bytes)};
+        }
+        filled += count;
+        if (filled > maxBytes) {
+            return {TSharedFileStatus::TooLarge, {}};
+        }
+    }
+}
+
+// A folder at the name stays, and so does a file this user may not write, though the folder
+// would allow replacing it: the person or the administrator made it read-only. A link at the
+// name is replaced, never followed.
+bool MayReplace(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return true;
+    }
+    // The attribute itself, not only the failing open for writing: an administrator's open
+    // may be let through where the system keeps its own permissions beneath.
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
+    const THandle present(::CreateFileW(
+        path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return present.valid() && ::GetFileType(present.get()) == FILE_TYPE_DISK;
+}
+
+// Opened without sharing: while it is written, another replace's clean-up cannot delete it.
+HANDLE CreateTemporary(const TPathParts& parts, std::wstring& temporary) {
+    for (int attempt = 0; attempt < MaxTemporaryFileAttempts; ++attempt) {
+        temporary = parts.Folder + L"." + parts.Name + L"." + RandomLetters() +
+                    std::wstring(TemporarySuffix);
+        const HANDLE created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
+                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD error = ::GetLastError();
+        if (created != INVALID_HANDLE_VALUE) {
+            return created;
+        }
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            break;
+        }
+    }
+    temporary.clear();
+    return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const auto wanted = static_cast<DWORD>(std::min(bytes.size(), MaxTransfer));
+        // A write that makes no progress would loop for ever: the disk is full.
+        if (!::WriteFile(file, bytes.data(), wanted, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsTemporaryFileName(std::wstring_view name, std::wstring_view fileName) {
+    const std::size_t prefixLength = fileName.size() + 2;
+    if (name.size() != prefixLength + RandomLength + TemporarySuffix.size() ||
+        !name.starts_with(L'.') || name.substr(1, fileName.size()) != fileName ||
+        name[fileName.size() + 1] != L'.' || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(prefixLength, RandomLength), [](wchar_t c) {
+        return RandomAlphabet.find(c) != std::wstring_view::npos;
+    });
+}
+
+TSharedFileRead ReadSharedFile(const std::wstring& path, std::size_t maxBytes) {
+    // A link or junction at the name is opened itself, never followed; a folder does not open
+    // without backup semantics.
+    const THandle file(::CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.valid()) {
+        const DWORD error = ::GetLastError();
+        const bool absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                            error == ERROR_INVALID_NAME;
+        return {absent ? TSharedFileStatus::Missing : TSharedFileStatus::Unreadable, {}};
+    }
+    return ReadOpened(file.get(), maxBytes);
+}
+
+int RemoveStaleTemporaryFiles(const std::wstring& path, TStaleFileLimits limits) {
+    const TPathParts parts = SplitPath(path);
+    if (parts.Name.empty() || limits.ListedEntries <= 0 || limits.Checks <= 0) {
+        return 0;
+    }
+    // The whole listing, not a pattern: a pattern makes the system read every entry of the
+    // folder to find the few that match.
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileExW((parts.Folder + L"*").c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    int removed = 0;
+    int listed = 0;
+    int checks = 0;
+    do {
+        ++listed;
+        if (IsTemporaryFileName(found.cFileName, parts.Name)) {
+            ++checks;
+            // Best effort: a file still open without sharing, read-only or another user's that
+            // this user may not delete stays, and the replace goes on.
+            const bool plainFile = (found.dwFileAttributes &
+                                    (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+            if (plainFile && ::DeleteFileW((parts.Folder + found.cFileName).c_str())) {
+                ++removed;
+            }
+        }
+    } while (listed < limits.ListedEntries && checks < limits.Checks &&
+             ::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return removed;
+}
+
+bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes) {
+    const TPathParts parts = SplitPath(path);
+    if (parts.Name.empty() || parts.Name == L"." || parts.Name == L"..") {
+        return false;
+    }
+    RemoveStaleTemporaryFiles(path);
+    if (!MayReplace(path)) {
+        return false;
+    }
+    std::wstring temporary;
+    THandle file(CreateTemporary(parts, temporary));
+    if (!file.valid()) {
+        return false;
+    }
+    bool done = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) != FALSE;
+    done = file.close() && done;
+    // The system's own replace: one step, and a link at the name is replaced, not followed.
+    done = done && ::MoveFileExW(temporary.c_str(), path.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (!done) {
+        ::DeleteFileW(temporary.c_str());
+    }
+    return done;
+}
+
+} // namespace velmora

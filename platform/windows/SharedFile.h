@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Reads and replaces of a file in a folder every user of the machine may write to, so what is
+// found there is treated as hostile: a read never follows a link or junction at the name,
+// never reads more than asked and takes only a plain disk file with a single name; a replace
+// never writes through a link and leaves the file as it was when any step fails.
+
+/// What a read of a file found.
+enum class TSharedFileStatus {
+    Read,       // Bytes holds the whole file
+    Missing,    // nothing there, or a link to a file, which is never followed
+    Unreadable, // a folder, a junction or device, a file with more than one name (hard links),
+                // or a file that cannot be read
+    TooLarge,   // a file longer than the limit given
+};
+
+struct TSharedFileRead {
+    TSharedFileStatus Status = TSharedFileStatus::Missing;
+    std::string Bytes;
+};
+
+/// How much of the folder one replace looks at for temporary files of earlier replaces that
+/// never finished: every user may plant names there, as many as they like.
+struct TStaleFileLimits {
+    int ListedEntries = 1024; // entries of the folder read at most
+    int Checks = 16;          // stale-looking names examined at most
+};
+
+/// Reads the file at `path`, at most `maxBytes` of it.
+TSharedFileRead ReadSharedFile(const std::wstring& path, std::size_t maxBytes);
+
+/// Replaces the file at `path` by one holding `bytes`, as a whole or not at all: stale
+/// temporary files are removed first, then a temporary file "." + name + "." + random letters
+/// + ".tmp" is made beside it, opened without sharing, written, flushed and moved over the name
+/// in one step. A folder at the name, or a file this user may not write (made read-only), is
+/// kept and the replace fails; a link at the name is replaced, not followed. False when any
+/// step failed; the file is then as it was and no temporary file of this replace is left.
+[[nodiscard]] bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes);
+
+/// Removes the temporary files of earlier replaces of the file at `path` whose writer has gone;
+/// one still being written is open without sharing and stays. Looks at no more of the folder
+/// than `limits` allow, so a flood of planted names costs every replace the same small work; a
+/// stale file further on waits for a later replace. Returns how many it removed.
+int RemoveStaleTemporaryFiles(const std::wstring& path, TStaleFileLimits limits = {});
+
+/// Whether `name` is a temporary file name of a replace of the file `fileName`.
+bool IsTemporaryFileName(std::wstring_view name, std::wstring_view fileName);
+
+} // namespace velmora
