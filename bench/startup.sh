@@ -6,8 +6,10 @@
 # program makes a second start (its values file says it has run before, so no help window),
 # and each run ends with WM_DELETE_WINDOW right after the first paint. The two alternate, in
 # turns of which goes first, after one unmeasured warm-up each; the medians are compared.
-# usage: bench/startup.sh [RUNS]   (RUNS >= 7, default 9; the build is $VELMORA_BUILD_DIR,
-#                                   default build/default, with tests and benchmarks on)
+# With --windows it measures the Windows program and the same yardstick built for Windows
+# (build/windows), both under Wine in a prefix of its own; the driver is the Linux build's.
+# usage: bench/startup.sh [--windows] [RUNS]   (RUNS >= 7, default 9; the build is
+#        $VELMORA_BUILD_DIR, default build/default, with tests and benchmarks on)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +17,11 @@ if [ "${1:-}" != "--on-display" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display "$@"
 fi
 shift
+windows=0
+if [ "${1:-}" = "--windows" ]; then
+  windows=1
+  shift
+fi
 runs=${1:-9}
 if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 7 ]; then
   echo "startup.sh: RUNS must be a number of at least 7, not '$runs'" >&2
@@ -22,19 +29,39 @@ if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 7 ]; then
 fi
 
 build=${VELMORA_BUILD_DIR:-build/default}
-velmora=$build/bin/velmora
-bare=$build/bin/bare_window
 driver=$build/bin/x11_window_driver
+launcher=()
+platform=(--env QT_QPA_PLATFORM=xcb)
+if [ "$windows" -eq 1 ]; then
+  platform=()
+  velmora=build/windows/bin/velmora.exe
+  bare=build/windows/bin/bare_window.exe
+  launcher=(wine)
+else
+  velmora=$build/bin/velmora
+  bare=$build/bin/bare_window
+fi
 for binary in "$velmora" "$bare" "$driver"; do
-  if [ ! -x "$binary" ]; then
+  if [ ! -f "$binary" ]; then
     echo "startup.sh: $binary is missing; build the targets velmora, bare_window and x11_window_driver" >&2
     exit 2
   fi
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Fenwold/Free Velmora" "$work/runtime"
+cleanup() {
+  if [ "$windows" -eq 1 ]; then wineserver -k 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+data_root=$work
+if [ "$windows" -eq 1 ]; then
+  export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot --init >/dev/null 2>&1
+  wineserver --wait
+  data_root="$WINEPREFIX/drive_c/ProgramData"
+fi
+mkdir -p "$data_root/Fenwold/Free Velmora" "$work/runtime"
 chmod 0700 "$work/runtime"
 {
   printf '[LastValues]\r\n'
@@ -42,14 +69,14 @@ chmod 0700 "$work/runtime"
     printf 'Description%d=\r\nBalance%d=0\r\nRate%d=0\r\n' "$n" "$n" "$n"
   done
   printf '[GeneralValues]\r\nRun=1\r\n'
-} >"$work/Fenwold/Free Velmora/qelvin.ini"
+} >"$data_root/Fenwold/Free Velmora/qelvin.ini"
 
 # One start of $2 whose window is titled $1; appends "map paint rss cpu" to the file $3.
 measure() {
   local title=$1 program=$2 results=$3 report windows
   if ! report=$("$driver" --title "$title" --close --timeout-ms 30000 --exit-timeout-ms 10000 \
     --env "VELMORA_COMMON_APPDATA=$work" --env "XDG_RUNTIME_DIR=$work/runtime" \
-    --env QT_QPA_PLATFORM=xcb -- "$program" 2>"$work/stderr"); then
+    "${platform[@]}" -- "${launcher[@]}" "$program" 2>"$work/stderr"); then
     cat "$work/stderr" >&2
     echo "startup.sh: the run of $program failed" >&2
     exit 1
