@@ -49,11 +49,33 @@ function(velmora_add_gtests target)
   endif()
 
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${target} PROPERTIES
-      LABELS ${arg_LAYER}
-      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;LC_ALL=en_US.UTF-8"
-      TIMEOUT 300)
+    # Each registration of a program is one test; Qt's minimal platform needs no display.
+    get_property(count TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS)
+    if(NOT count)
+      set(count 0)
+    endif()
+    math(EXPR count "${count} + 1")
+    set_property(TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS ${count})
+    set(name ${target})
+    if(count GREATER 1)
+      set(name ${target}_${count})
+    endif()
+    set(command ${target} --gtest_brief=1)
+    if(arg_TEST_FILTER)
+      list(APPEND command "--gtest_filter=${arg_TEST_FILTER}")
+    endif()
+    add_test(NAME ${name} COMMAND ${command})
+    if(arg_WORKING_DIRECTORY)
+      set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
+    endif()
+    set(environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" LC_ALL=en_US.UTF-8
+      QT_QPA_PLATFORM=minimal ${arg_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES
+      LABELS ${arg_LAYER} ENVIRONMENT "${environment}" TIMEOUT 600)
+    if(arg_ENVIRONMENT_MODIFICATION)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT_MODIFICATION "${arg_ENVIRONMENT_MODIFICATION}")
+    endif()
     return()
   endif()
 
