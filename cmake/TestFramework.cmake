@@ -33,8 +33,8 @@ include(GoogleTest)
 # names a failing case. The sanitizer build runs that way, where starting a process costs a
 # large part of a short case. EACH_CASE_ALWAYS keeps a program's cases apart even then: its
 # cases share process-wide state (the main window's program-wide reference, focus, boxes
-# answered by hooks) that one case may leave behind for the next. In a cross build the whole
-# program is one test, run under the emulator.
+# answered by hooks) that one case may leave behind for the next. In a cross build each
+# registration is one test that runs its cases in one process under the emulator.
 option(VELMORA_TEST_EACH_CASE "Register each GoogleTest case as a CTest test of its own" ON)
 set(VELMORA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
