@@ -68,14 +68,19 @@ bool THTMLHint::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void THTMLHint::pointerMoved() {
-    if (shownWindow() == nullptr) {
-        // The pause is one of rest: every movement before the tooltip opens starts it again.
-        m_showTimer.start();
+    QWidget* control = TPointerTracker::Shared().control();
+    if (control != nullptr && control == m_window) {
         return;
     }
-    const QWidget* control = TPointerTracker::Shared().control();
-    if (control != m_window && control != m_control) {
+    if (control != m_control) {
         hide();
+        m_control = control;
+    }
+    // The pause is one of rest: every movement before the tooltip opens starts it again.
+    if (shownWindow() == nullptr && !TooltipText(control).isEmpty()) {
+        m_showTimer.start();
+    } else {
+        m_showTimer.stop();
     }
 }
 
@@ -85,12 +90,10 @@ void THTMLHint::cancel() {
 }
 
 void THTMLHint::show() {
-    QWidget* control = TPointerTracker::Shared().control();
-    const QString text = TooltipText(control);
+    const QString text = TooltipText(m_control);
     if (text.isEmpty()) {
         return;
     }
-    m_control = control;
     if (m_window == nullptr) {
         m_window = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
         m_window->setObjectName(QStringLiteral("HTMLHint1Window"));

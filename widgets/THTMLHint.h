@@ -52,7 +52,7 @@ private:
     QFont m_font;
     QTimer m_showTimer;
     QTimer m_hideTimer;
-    QPointer<QWidget> m_control; // the control the shown tooltip belongs to
+    QPointer<QWidget> m_control; // the control the pointer rests on
     QLabel* m_window = nullptr;  // made when the first tooltip shows
 };
 
