@@ -120,6 +120,17 @@ TEST_F(HintDisplay, ApplicationHintIsEmptyOnceThePointerLeavesTheWindows) {
     EXPECT_EQ(hint.hint(), QString());
 }
 
+TEST_F(HintDisplay, AnEnterWithoutAPositionKeepsThePointerWhereItWas) {
+    TApplicationHint hint;
+    MoveOver(*m_hinted);
+    WaitUntilWorkedOut(hint);
+    ASSERT_EQ(hint.hint(), QStringLiteral(" Long part"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(m_plain, &enter);
+    WaitUntilWorkedOut(hint);
+    EXPECT_EQ(hint.hint(), QStringLiteral(" Long part"));
+}
+
 TEST_F(HintDisplay, TooltipShowsTheShortHintAfterTheRestAndHidesAfterItsPause) {
     THTMLHint tooltips(QFont(QStringLiteral("Liberation Sans")));
     tooltips.setPauses(100, 300);

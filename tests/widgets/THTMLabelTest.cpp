@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -150,6 +152,40 @@ TEST(HTMLabel, FontSizesAreHtmlPoints) {
     const double ratio = static_cast<double>(large.sizeHint().height()) /
                          static_cast<double>(small.sizeHint().height());
     EXPECT_NEAR(ratio, 1.4, 0.15);
+}
+
+// Gives links another colour in the application's palette and the label's, for as long as
+// it lives.
+class TRedLinks {
+public:
+    TRedLinks() {
+        QPalette palette = m_saved;
+        palette.setColor(QPalette::Link, Qt::red);
+        QApplication::setPalette(palette);
+    }
+    ~TRedLinks() { QApplication::setPalette(m_saved); }
+    TRedLinks(const TRedLinks&) = delete;
+    TRedLinks& operator=(const TRedLinks&) = delete;
+
+private:
+    QPalette m_saved = QApplication::palette();
+};
+
+TEST(HTMLabel, LinksAreBlueWhateverThePalette) {
+    const TRedLinks redLinks;
+    HTMLabelFixture fixture(Web);
+    const QImage drawn = fixture.label().grab().toImage();
+    int blue = 0;
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            blue += pixel == qRgb(0, 0, 255) ? 1 : 0;
+            red += pixel == qRgb(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 0) << "the link's underline at least is drawn in pure blue";
+    EXPECT_EQ(red, 0);
 }
 
 // Sizes the text fixes stay put; the rest of the text follows the label's font, also when it
