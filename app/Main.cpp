@@ -460,8 +460,6 @@ void TfrmMain::EndSession() {
         m_exitStatus = SaveWithoutBoxes() ? 0 : SaveFailedExitStatus;
     }
     close();
-    // Every event loop ends, not only the main one: a modal box or dialog runs its own.
-    QCoreApplication::exit(m_exitStatus);
 }
 
 void TfrmMain::SaveForSession() {
