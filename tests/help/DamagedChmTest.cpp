@@ -173,14 +173,30 @@ TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
 }
 
 // A damaged byte anywhere, in the storage structures or in the compressed data, must not crash
-// the reader. Most such files still open, and many then give garbled topics.
-TEST_F(DamagedChmTest, ADamagedByteAnywhereDoesNotCrash) {
+// the reader (the fuzz run, seeded with the shipped help file, tries far more such files under
+// the sanitizers). Most such files still open, and many then give garbled topics; but a read
+// leaves nothing behind for the next one, so each object reads the same every time, and damage
+// behind the directory never loses an object from the list.
+TEST_F(DamagedChmTest, ADamagedByteGivesTheSameObjectsOnEveryRead) {
     const char patterns[] = {'\x5A', '\xFF', '\x01'};
+    const QStringList originalPaths = Open(m_original)->ObjectPaths();
+    const qsizetype directoryEnd = m_controlData;
     for (qsizetype pos = 0; pos < m_original.size(); ++pos) {
+        SCOPED_TRACE(pos);
         QByteArray damaged = m_original;
         damaged[pos] = static_cast<char>(damaged[pos] ^ patterns[pos % 3]);
-        if (const std::unique_ptr<TChmFile> chm = Open(damaged))
-            ReadEverything(*chm, nullptr);
+        const std::unique_ptr<TChmFile> chm = Open(damaged);
+        if (pos >= directoryEnd) {
+            ASSERT_NE(chm, nullptr);
+            EXPECT_EQ(chm->ObjectPaths(), originalPaths);
+        }
+        if (!chm)
+            continue;
+        std::map<QString, QByteArray> first;
+        std::map<QString, QByteArray> second;
+        ReadEverything(*chm, &first);
+        ReadEverything(*chm, &second);
+        ASSERT_EQ(first, second);
     }
 }
 
