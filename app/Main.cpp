@@ -14,7 +14,7 @@
 #include "app/LinkConfiguration.h"
 #include "core/Calculation.h"
 #include "core/MathError.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 #include "dialogs/uFrmAbout.h"
 #include "dialogs/uFrmDisclaim.h"
 #include "platform/PlatformServices.h"
