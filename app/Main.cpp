@@ -250,7 +250,7 @@ void TfrmMain::ReadRegionalSettings() {
 void TfrmMain::LoadValues() {
     const TLoadedValues loaded =
         LoadValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
-    m_loadedFile = loaded.File;
+    m_loadedFile = loaded.FileStatus;
     HasRunBefore = loaded.HasRunBefore;
 }
 
