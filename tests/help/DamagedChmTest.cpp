@@ -32,8 +32,9 @@ protected:
 
         const std::unique_ptr<TChmFile> chm = TChmFile::Open(FixtureChm);
         ASSERT_TRUE(chm);
-        for (const QString& path : chm->ObjectPaths())
+        for (const QString& path : chm->ObjectPaths()) {
             m_objects[path] = chm->ReadObject(path).value_or(QByteArray());
+        }
 
         // Where the structures the damage cases aim at lie in this file.
         m_directory = m_original.indexOf("ITSP");
@@ -68,8 +69,9 @@ protected:
         chm.ResolveContext(4242);
         chm.ResolveContext(4343);
         for (const QString& path : chm.ObjectPaths()) {
-            if (std::optional<QByteArray> data = chm.ReadObject(path); data && read)
+            if (std::optional<QByteArray> data = chm.ReadObject(path); data && read) {
                 (*read)[path] = *data;
+            }
         }
     }
 
@@ -78,8 +80,9 @@ protected:
     void ExpectOnlyOriginalContent(const TChmFile& chm) {
         std::map<QString, QByteArray> read;
         ReadEverything(chm, &read);
-        for (const auto& [path, data] : read)
+        for (const auto& [path, data] : read) {
             EXPECT_EQ(data, m_objects[path]) << path.toStdString();
+        }
     }
 
     std::map<QString, QByteArray> m_objects;
@@ -157,8 +160,9 @@ TEST_F(DamagedChmTest, BrokenStorageStructuresNeverGiveWrongContent) {
         ASSERT_NE(damaged, m_original);
         const std::unique_ptr<TChmFile> chm = Open(damaged);
         EXPECT_EQ(chm == nullptr, row.Refused);
-        if (chm)
+        if (chm) {
             ExpectOnlyOriginalContent(*chm);
+        }
     }
 }
 
@@ -167,8 +171,9 @@ TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
     for (qsizetype length = 0; length < m_original.size(); length += 3) {
         SCOPED_TRACE(length);
         const std::unique_ptr<TChmFile> chm = Open(m_original.left(length));
-        if (chm)
+        if (chm) {
             ExpectOnlyOriginalContent(*chm);
+        }
     }
 }
 
@@ -190,8 +195,9 @@ TEST_F(DamagedChmTest, ADamagedByteGivesTheSameObjectsOnEveryRead) {
             ASSERT_NE(chm, nullptr);
             EXPECT_EQ(chm->ObjectPaths(), originalPaths);
         }
-        if (!chm)
+        if (!chm) {
             continue;
+        }
         std::map<QString, QByteArray> first;
         std::map<QString, QByteArray> second;
         ReadEverything(*chm, &first);
