@@ -59,6 +59,17 @@ bool TPointerTracker::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT moved();
         }
         break;
+    case QEvent::Hide: {
+        // A window that goes away under the pointer gets no Leave. One of ours below it reports
+        // an Enter of its own; without this the pointer would stay inside a window that no
+        // longer exists, over whatever window opens there next.
+        const auto* window = static_cast<QWidget*>(watched);
+        if (m_inside && window->isWindow() && window->frameGeometry().contains(m_position)) {
+            m_inside = false;
+            Q_EMIT moved();
+        }
+        break;
+    }
     default:
         break;
     }
