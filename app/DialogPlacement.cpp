@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DialogPlacement.h"
 
-#include "dialogs/TModalDialog.h"
+#include "dialogs/TModalLoop.h"
 #include "platform/WindowSystem.h"
 
 #include <QDialog>
@@ -46,7 +46,7 @@ void ShowCenteredModally(QDialog& dialog, const QWidget& owner, const QRect& own
     dialog.windowHandle()->setTransientParent(owner.windowHandle());
     windowSystem.KeepDialogPlacement(dialog);
     CentreOver(dialog, ownerBounds, TClamp::No, windowSystem);
-    TModalDialog::Run(dialog);
+    TModalLoop::Run(dialog);
 }
 
 } // namespace velmora

@@ -14,7 +14,7 @@
 #include "app/LinkConfiguration.h"
 #include "core/Calculation.h"
 #include "core/MathError.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 #include "dialogs/uFrmAbout.h"
 #include "dialogs/uFrmDisclaim.h"
 #include "platform/PlatformServices.h"
@@ -250,7 +250,7 @@ void TfrmMain::ReadRegionalSettings() {
 void TfrmMain::LoadValues() {
     const TLoadedValues loaded =
         LoadValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
-    m_loadedFile = loaded.File;
+    m_loadedFile = loaded.FileStatus;
     HasRunBefore = loaded.HasRunBefore;
 }
 
@@ -460,8 +460,6 @@ void TfrmMain::EndSession() {
         m_exitStatus = SaveWithoutBoxes() ? 0 : SaveFailedExitStatus;
     }
     close();
-    // Every event loop ends, not only the main one: a modal box or dialog runs its own.
-    QCoreApplication::exit(m_exitStatus);
 }
 
 void TfrmMain::SaveForSession() {

@@ -77,8 +77,9 @@ public:
 
     /// The system or the desktop session ends the program, and nobody may be there to answer
     /// a box: help closes, the rows are saved, a failure is reported on standard error
-    /// instead of in a box, and the program ends even while a box or dialog is open, with
-    /// exitStatus(). A second request changes nothing.
+    /// instead of in a box, and the window closes, leaving exitStatus(). Ending the event
+    /// loops is the caller's: the window does not stop the application it runs in. A second
+    /// request changes nothing.
     void EndSession();
 
     /// The session manager asks for the data to be saved: at a checkpoint, and at a logout

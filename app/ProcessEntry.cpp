@@ -16,6 +16,8 @@ namespace {
 void EndUnattended() {
     if (velmora::frmMain != nullptr) {
         velmora::Guarded(velmora::frmMain, [] { velmora::frmMain->EndSession(); });
+        // Every event loop ends, not only the main one: a modal box or dialog runs its own.
+        QCoreApplication::exit(velmora::frmMain->exitStatus());
     }
 }
 

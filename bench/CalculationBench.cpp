@@ -2,7 +2,7 @@
 // One full calculation of ten rows and both label texts, as every field exit runs it.
 // scripts/count-instructions.sh counts its instructions with callgrind, independent of load.
 #include "core/Calculation.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -2,7 +2,7 @@
 #include "Commands.h"
 #include "ExactInput.h"
 #include "RowCalculation.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 #include "finance/Consolidation.h"
 #include "finance/ConsolidationReport.h"
 

@@ -2,7 +2,7 @@
 #include "Commands.h"
 #include "RowCalculation.h"
 #include "TextEscaping.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 
 #include <vector>
 

@@ -11,12 +11,18 @@ TValuesFileRowReader::TValuesFileRowReader(TFileSystem& files, const QString& pa
                                            std::string_view decimalSeparator, bool missingIsEmpty) {
     const TLoadedValues loaded = LoadValuesFile(files, path, decimalSeparator, m_debts);
     const std::string name = path.toStdString();
-    switch (loaded.File) {
+    switch (loaded.FileStatus) {
     case TFileReadStatus::Read:
         break;
     case TFileReadStatus::Missing:
         if (!missingIsEmpty) {
-            throw EUnreadableInput(name + ": no such file (a link is never followed)");
+            throw EUnreadableInput(name + ": no such file");
+        }
+        break;
+    case TFileReadStatus::SymbolicLink:
+        if (!missingIsEmpty) {
+            throw EUnreadableInput(name +
+                                   ": no such file (a symbolic link, which is never followed)");
         }
         break;
     case TFileReadStatus::Unreadable:

@@ -16,7 +16,7 @@ else()
 endif()
 include(GoogleTest)
 
-#   velmora_add_gtests(<program> LAYER <layer> [EACH_CASE_ALWAYS]
+#   velmora_add_gtests(<program> LAYER <layer> [PROCESS_PER_SUITE]
 #                      [TEST_FILTER <filter>] [WORKING_DIRECTORY <folder>]
 #                      [ENVIRONMENT <NAME=value>...]
 #                      [ENVIRONMENT_MODIFICATION <NAME=op:value>...])
@@ -27,19 +27,21 @@ include(GoogleTest)
 # name never carries object bytes and stays the same from build to build (`ctest -R` and
 # `--rerun-failed` keep working). Each test is labelled with its layer (`ctest -L core`)
 # and runs with the environment every test gets (no display needed) plus the given one.
-# A program may be registered more than once, each time with its own filter. With the option
-# off, each registration is one CTest test named after the program (and the registration's
-# number after the first) that runs all its cases in one process; GoogleTest's output still
-# names a failing case. The sanitizer build runs that way, where starting a process costs a
-# large part of a short case. EACH_CASE_ALWAYS keeps a program's cases apart even then: its
-# cases share process-wide state (the main window's program-wide reference, focus, boxes
-# answered by hooks) that one case may leave behind for the next. In a cross build each
-# registration is one test that runs its cases in one process under the emulator.
+# A program may be registered more than once, each time with its own filter.
+# PROCESS_PER_SUITE makes one CTest test of each GoogleTest suite instead, named
+# <program>:<suite>, that runs the suite's cases in one process: for programs whose every case
+# starts a Qt application and windows, where the start costs more than the case. Their cases
+# must leave nothing behind for the next one. With the option off, each registration is one
+# CTest test named after the program (and the registration's number after the first) that
+# runs all its cases in one process. The sanitizer build runs that way, where starting a
+# process costs a large part of a short case. Either way GoogleTest's output names a failing
+# case. In a cross build each registration is one test that runs its cases in one process
+# under the emulator.
 option(VELMORA_TEST_EACH_CASE "Register each GoogleTest case as a CTest test of its own" ON)
 set(VELMORA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 function(velmora_add_gtests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH_CASE_ALWAYS"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PROCESS_PER_SUITE"
     "LAYER;TEST_FILTER;WORKING_DIRECTORY" "ENVIRONMENT;ENVIRONMENT_MODIFICATION")
   if(NOT arg_LAYER)
     message(FATAL_ERROR "velmora_add_gtests(${target}): LAYER is required")
@@ -89,7 +91,19 @@ function(velmora_add_gtests target)
   set(list_name "${target}_tests_${count}")
   set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
 
-  if(NOT VELMORA_TEST_EACH_CASE AND NOT arg_EACH_CASE_ALWAYS)
+  set(directory ${CMAKE_CURRENT_BINARY_DIR})
+  if(arg_WORKING_DIRECTORY)
+    set(directory ${arg_WORKING_DIRECTORY})
+  endif()
+  # The properties as CTest files spell them: a list (several environment entries) stays one
+  # argument in brackets.
+  set(properties "LABELS [==[${arg_LAYER}]==] ENVIRONMENT [==[${environment}]==]")
+  if(arg_ENVIRONMENT_MODIFICATION)
+    string(APPEND properties
+      " ENVIRONMENT_MODIFICATION [==[${arg_ENVIRONMENT_MODIFICATION}]==]")
+  endif()
+
+  if(NOT VELMORA_TEST_EACH_CASE)
     set(name ${target})
     if(count GREATER 1)
       set(name ${target}_${count})
@@ -98,10 +112,6 @@ function(velmora_add_gtests target)
     if(arg_TEST_FILTER)
       list(APPEND command "--gtest_filter=${arg_TEST_FILTER}")
     endif()
-    set(directory ${CMAKE_CURRENT_BINARY_DIR})
-    if(arg_WORKING_DIRECTORY)
-      set(directory ${arg_WORKING_DIRECTORY})
-    endif()
     add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${directory})
     set_tests_properties(${name} PROPERTIES
       LABELS ${arg_LAYER} ENVIRONMENT "${environment}" TIMEOUT 1200)
@@ -109,6 +119,29 @@ function(velmora_add_gtests target)
       set_tests_properties(${name} PROPERTIES
         ENVIRONMENT_MODIFICATION "${arg_ENVIRONMENT_MODIFICATION}")
     endif()
+    return()
+  endif()
+
+  if(arg_PROCESS_PER_SUITE)
+    # The suites are known only once the program is built: it lists them after each build.
+    set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${list_name}_suites.cmake")
+    set(settings_file "${CMAKE_CURRENT_BINARY_DIR}/${list_name}_suites_settings.cmake")
+    string(CONCAT settings
+      "set(program [===[$<TARGET_FILE:${target}>]===])\n"
+      "set(filter [===[${arg_TEST_FILTER}]===])\n"
+      "set(name_prefix [===[${target}:]===])\n"
+      "set(working_directory [===[${directory}]===])\n"
+      "set(properties [===[${properties}]===])\n"
+      "set(output [===[${suites_file}]===])\n")
+    file(GENERATE OUTPUT "${settings_file}" CONTENT "${settings}")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -D SETTINGS=${settings_file}
+        -P ${PROJECT_SOURCE_DIR}/cmake/RegisterTestSuites.cmake
+      BYPRODUCTS ${suites_file}
+      VERBATIM)
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${list_name}_include.cmake")
+    file(WRITE "${include_file}" "include([==[${suites_file}]==] OPTIONAL)\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
     return()
   endif()
 
@@ -128,11 +161,6 @@ function(velmora_add_gtests target)
 
   # The properties are set by a file CTest reads after the discovered tests, because a list
   # (several environment entries) does not survive gtest_discover_tests' PROPERTIES.
-  set(properties "LABELS [==[${arg_LAYER}]==] ENVIRONMENT [==[${environment}]==]")
-  if(arg_ENVIRONMENT_MODIFICATION)
-    string(APPEND properties
-      " ENVIRONMENT_MODIFICATION [==[${arg_ENVIRONMENT_MODIFICATION}]==]")
-  endif()
   set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${list_name}_properties.cmake")
   file(WRITE "${properties_file}"
     "if(${list_name})\n"

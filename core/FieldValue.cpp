@@ -1,69 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "FieldValue.h"
 
-#include <array>
+#include "DecimalRounding.h"
+#include "DecimalTextParts.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstddef>
 
 namespace velmora {
 
 TShownDigits RoundForDisplay(double value, int decimals) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                         std::fabs(value), std::chars_format::scientific);
-    (void)ec; // cannot fail: the buffer holds the longest shortest form of a double
-
-    std::string digits;
-    const char* p = buffer.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits.push_back(*p);
-        }
-    }
-    int exponent = 0;
-    const char* exponentBegin = p == end ? end : p + 1;
-    if (exponentBegin != end && *exponentBegin == '+') {
-        ++exponentBegin;
-    }
-    std::from_chars(exponentBegin, end, exponent);
-
+    const TDecimalDigits digits = RoundWrittenValue(value, decimals);
     TShownDigits shown;
-    const int integerLength = exponent + 1;
-    const auto digitCount = static_cast<int>(digits.size());
-    if (integerLength <= 0) {
-        shown.Fraction = std::string(static_cast<std::size_t>(-integerLength), '0') + digits;
-    } else if (integerLength >= digitCount) {
-        shown.Integer =
-            digits + std::string(static_cast<std::size_t>(integerLength - digitCount), '0');
-    } else {
-        shown.Integer = digits.substr(0, static_cast<std::size_t>(integerLength));
-        shown.Fraction = digits.substr(static_cast<std::size_t>(integerLength));
+    shown.Negative = digits.Negative;
+    if (digits.Exponent > 0) {
+        shown.Integer = IntegerPart(digits, {});
     }
-
-    const auto keep = static_cast<std::size_t>(decimals);
-    if (shown.Fraction.size() > keep) {
-        const bool roundUp = shown.Fraction[keep] >= '5';
-        shown.Fraction.resize(keep);
-        bool carry = roundUp;
-        for (auto it = shown.Fraction.rbegin(); carry && it != shown.Fraction.rend(); ++it) {
-            carry = *it == '9';
-            *it = carry ? '0' : static_cast<char>(*it + 1);
-        }
-        for (auto it = shown.Integer.rbegin(); carry && it != shown.Integer.rend(); ++it) {
-            carry = *it == '9';
-            *it = carry ? '0' : static_cast<char>(*it + 1);
-        }
-        if (carry) {
-            shown.Integer.insert(shown.Integer.begin(), '1');
-        }
-    }
-    shown.Fraction.resize(keep, '0');
-    shown.Integer.erase(0, shown.Integer.find_first_not_of('0'));
-
-    const bool isZero =
-        shown.Integer.empty() && shown.Fraction.find_first_not_of('0') == std::string::npos;
-    shown.Negative = value < 0.0 && !isZero;
+    shown.Fraction = FractionPart(digits, decimals);
     return shown;
 }
 

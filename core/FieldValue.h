@@ -18,9 +18,8 @@ struct TShownDigits {
     std::string Fraction; // exactly the requested number of digits
 };
 
-/// Rounds half away from zero on the shortest decimal text that reads back as `value`, so a
-/// value written as 1.005 shows as 1.01, as the person who wrote it expects, although the
-/// nearest double lies a little below 1.005.
+/// The value as a field shows what it holds: the number as written, rounded half away from
+/// zero to `decimals` places (see RoundWrittenValue).
 TShownDigits RoundForDisplay(double value, int decimals);
 
 /// The decimal number the digits spell, correctly rounded to the nearest double; never -0.

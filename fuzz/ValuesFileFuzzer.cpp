@@ -5,7 +5,7 @@
 // fails; what cannot be read gives the defaults; the save takes the name only where a file or a
 // link stood, never writes through a link, leaves no temporary file and writes what the next
 // load reads back.
-#include "core/ValueText.h"
+#include "core/StoredNumberText.h"
 #include "storage/FileWriteError.h"
 #include "storage/TPosixFileSystem.h"
 #include "storage/ValuesFile.h"
@@ -115,6 +115,10 @@ TFileReadStatus ExpectedStatus(TPlanted kind) {
         return TFileReadStatus::Unreadable;
     case TPlanted::OversizedFile:
         return TFileReadStatus::TooLarge;
+    case TPlanted::LinkToFile:
+    case TPlanted::LinkToDevZero:
+    case TPlanted::DanglingLink:
+        return TFileReadStatus::SymbolicLink;
     default:
         return TFileReadStatus::Missing;
     }
@@ -136,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TDebts debts;
     const TLoadedValues loaded = LoadValuesFile(files, path, ".", debts);
-    Require(loaded.File == ExpectedStatus(kind), "what is planted is read as such");
-    if (loaded.File != TFileReadStatus::Read) {
+    Require(loaded.FileStatus == ExpectedStatus(kind), "what is planted is read as such");
+    if (loaded.FileStatus != TFileReadStatus::Read) {
         Require(!loaded.HasRunBefore, "an unused file gives the default flag");
         for (const TDebtRow& row : debts) {
             Require(row.Description.empty() && row.Balance == 0 && row.Rate == 0,
@@ -151,8 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EFileWriteError&) {
         saved = false;
     }
-    const bool replaceable =
-        loaded.File == TFileReadStatus::Read || loaded.File == TFileReadStatus::Missing;
+    const bool replaceable = loaded.FileStatus == TFileReadStatus::Read ||
+                             loaded.FileStatus == TFileReadStatus::Missing ||
+                             loaded.FileStatus == TFileReadStatus::SymbolicLink;
     Require(saved == replaceable, "the save takes the name only from a file or a link");
     if (kind == TPlanted::LinkToFile) {
         Require(ReadAll(dir.filePath(QStringLiteral("elsewhere"))) == bytes,
@@ -167,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink(), "a regular file now");
         TDebts reread;
         const TLoadedValues again = LoadValuesFile(files, path, ".", reread);
-        Require(again.File == TFileReadStatus::Read && again.HasRunBefore, "the flag is saved");
+        Require(again.FileStatus == TFileReadStatus::Read && again.HasRunBefore,
+                "the flag is saved");
         for (std::size_t row = 0; row < debts.size(); ++row) {
             Require(reread[row].Balance ==
                         ParseStoredNumber(FormatStoredNumber(debts[row].Balance, "."), "."),

@@ -3,7 +3,7 @@
 """Runs clang-tidy over each of our source files in a built preset's compilation database.
 
 A file whose result is already known is not checked again: a clean result is remembered under a
-key made of clang-tidy's version, the .clang-tidy configuration, the compile command and the
+key made of clang-tidy's version, the .clang-tidy configurations, the compile command and the
 contents of every file the compiler read for it (the list ninja keeps from the last build). Any
 change to one of them, a header included three levels down or a generated moc file among them,
 checks the file again. Only clean results are kept, so a finding shows on every run.
@@ -63,7 +63,9 @@ class ContentHashes:
         key = str(path)
         if key not in self.known:
             try:
-                self.known[key] = hashlib.sha256(path.read_bytes()).hexdigest()
+                # Generated files (moc's among them) name the sources by their full path.
+                content = path.read_bytes().replace(str(ROOT).encode(), b"<root>")
+                self.known[key] = hashlib.sha256(content).hexdigest()
             except OSError:
                 self.known[key] = "missing"
         return self.known[key]
@@ -112,7 +114,12 @@ def main() -> int:
 
     version = subprocess.run(["clang-tidy", "--version"], check=True, capture_output=True,
                              text=True).stdout
-    tool_identity = version + (ROOT / ".clang-tidy").read_text()
+    # Every configuration: a folder may add checks of its own.
+    configurations = subprocess.run(["git", "-C", str(ROOT), "ls-files", "--", ".clang-tidy",
+                                     "*/.clang-tidy"], check=True, capture_output=True,
+                                    text=True).stdout.split()
+    tool_identity = version + "".join(name + (ROOT / name).read_text()
+                                      for name in sorted(configurations))
     dependencies = ninja_dependencies(build)
     hashes = ContentHashes()
     cache = cache_folder()

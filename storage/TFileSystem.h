@@ -11,11 +11,12 @@ namespace velmora {
 
 /// What a read of a file found.
 enum class TFileReadStatus {
-    Read,       // Bytes holds the whole file
-    Missing,    // nothing there, or a symbolic link, which is never followed
-    Unreadable, // a folder, FIFO, device or socket, a regular file with more than one name
-                // (hard links), or a regular file that cannot be read
-    TooLarge,   // a regular file longer than the limit given
+    Read,         // Bytes holds the whole file
+    Missing,      // nothing at the name
+    SymbolicLink, // a symbolic link at the name, which is never followed
+    Unreadable,   // a folder, FIFO, device or socket, a regular file with more than one name
+                  // (hard links), or a regular file that cannot be read
+    TooLarge,     // a regular file longer than the limit given
 };
 
 struct TFileRead {

@@ -72,7 +72,10 @@ TFileRead TPosixFileSystem::Read(const QString& path, std::size_t maxBytes) {
     // and is then refused as no regular file.
     const int fd = m_calls.Open(encoded.constData(), ReadFlags);
     if (fd < 0) {
-        const bool absent = errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
+        if (errno == ELOOP) {
+            return {TFileReadStatus::SymbolicLink, {}};
+        }
+        const bool absent = errno == ENOENT || errno == ENOTDIR;
         return {absent ? TFileReadStatus::Missing : TFileReadStatus::Unreadable, {}};
     }
     TFileRead result{TFileReadStatus::Unreadable, {}};

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ValuesFile.h"
 
-#include "FileText.h"
 #include "FileWriteError.h"
 #include "IniDocument.h"
-#include "core/ValueText.h"
+#include "StoredTextDecoding.h"
+#include "core/StoredNumberText.h"
 
 #include <array>
 #include <string>
@@ -54,7 +54,7 @@ std::vector<std::optional<std::string>> ReadRowValues(const TIniDocument& docume
 }
 
 std::string ValueTextOf(const std::optional<std::string>& value) {
-    return TextFromFile(value.value_or(std::string()), TIniDocument::MaxValueLength);
+    return DecodeStoredText(value.value_or(std::string()), TIniDocument::MaxValueLength);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
     debts = TDebts{};
     TFileRead file = files.Read(path, MaxValuesFileSize);
     TLoadedValues loaded;
-    loaded.File = file.Status;
+    loaded.FileStatus = file.Status;
     if (file.Status != TFileReadStatus::Read) {
         return loaded;
     }

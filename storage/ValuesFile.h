@@ -19,16 +19,17 @@ constexpr std::size_t MaxValuesFileSize = std::size_t{64} << 20;
 /// What the load found.
 struct TLoadedValues {
     bool HasRunBefore = false;
-    /// Read or Missing: the file may be written at close. Unreadable or TooLarge: the rows
-    /// are the defaults, and saving them would replace values the person never saw.
-    TFileReadStatus File = TFileReadStatus::Missing;
+    /// Read, Missing or SymbolicLink: the file may be written at close (a link is replaced,
+    /// never written through). Unreadable or TooLarge: the rows are the defaults, and saving
+    /// them would replace values the person never saw.
+    TFileReadStatus FileStatus = TFileReadStatus::Missing;
 };
 
 /// Reads the ten rows and the first-run flag from the values file at `path`. The rows are
 /// cleared first; a missing, unreadable or oversized file, section or key leaves its defaults
 /// (empty, 0, false) without an error, and so does a number or flag text that cannot be used.
 /// Numbers are read with the user's current `decimalSeparator`; descriptions are UTF-8 (see
-/// TextFromFile).
+/// DecodeStoredText).
 [[nodiscard]] TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
                                            std::string_view decimalSeparator, TDebts& debts);
 

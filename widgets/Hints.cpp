@@ -26,6 +26,16 @@ QString HintOf(const QObject& control) {
     return control.property(HintProperty).toString();
 }
 
+QString InheritedHint(const QWidget* control) {
+    for (; control != nullptr; control = control->parentWidget()) {
+        QString hint = HintOf(*control);
+        if (!hint.isEmpty()) {
+            return hint;
+        }
+    }
+    return {};
+}
+
 void SetShowHint(QWidget& control, bool show) {
     control.setProperty(ShowHintProperty, show);
 }

@@ -20,6 +20,10 @@ void SetHint(QObject& control, const QString& hint);
 /// The control's hint; empty when it has none.
 QString HintOf(const QObject& control);
 
+/// The hint that counts for a control: the first non-empty one from the control up through
+/// its parents; empty for a null control. The status-bar hint and the tooltips both use it.
+QString InheritedHint(const QWidget* control);
+
 /// Whether the control shows its short hint as a tooltip; a control without a setting of
 /// its own takes its parent's, and a window without one shows none.
 void SetShowHint(QWidget& control, bool show);

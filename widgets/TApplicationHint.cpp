@@ -2,22 +2,17 @@
 #include "TApplicationHint.h"
 
 #include "Hints.h"
+#include "TPointerTracker.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <utility>
 
 namespace velmora {
 
 namespace {
-
-QString LongHintOf(const QObject* control) {
-    return control != nullptr ? LongHint(HintOf(*control)) : QString();
-}
 
 // The menu being browsed with the mouse or the keyboard, if any.
 const QWidget* BrowsedMenu() {
@@ -37,12 +32,23 @@ QAction* HighlightedEntry(const QWidget& menu) {
     return static_cast<const QMenuBar&>(menu).activeAction();
 }
 
+QString CurrentHint() {
+    if (const QWidget* menu = BrowsedMenu()) {
+        const QAction* entry = HighlightedEntry(*menu);
+        return entry != nullptr ? LongHint(HintOf(*entry)) : QString();
+    }
+    return LongHint(InheritedHint(TPointerTracker::Shared().control()));
+}
+
 } // namespace
 
 TApplicationHint::TApplicationHint(QObject* parent) : QObject(parent) {
     m_idle.setSingleShot(true);
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &TApplicationHint::update);
+    const TPointerTracker& pointer = TPointerTracker::Shared();
+    connect(&pointer, &TPointerTracker::moved, &m_idle, qOverload<>(&QTimer::start));
+    connect(&pointer, &TPointerTracker::clicked, &m_idle, qOverload<>(&QTimer::start));
     qApp->installEventFilter(this);
 }
 
@@ -56,29 +62,6 @@ void TApplicationHint::setChangeHandler(std::function<void()> handler) {
 
 bool TApplicationHint::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        if (watched->isWidgetType()) {
-            m_pointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            m_pointerInside = true;
-            m_idle.start();
-        }
-        break;
-    case QEvent::Enter:
-        if (watched->isWidgetType()) {
-            m_pointer = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
-            m_pointerInside = true;
-            m_idle.start();
-        }
-        break;
-    case QEvent::Leave:
-        // Only leaving a window can take the pointer out of the program.
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            m_pointerInside = false;
-            m_idle.start();
-        }
-        break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::KeyPress:
@@ -91,25 +74,8 @@ bool TApplicationHint::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-QString TApplicationHint::currentHint() const {
-    if (const QWidget* menu = BrowsedMenu()) {
-        return LongHintOf(HighlightedEntry(*menu));
-    }
-    if (!m_pointerInside) {
-        return {};
-    }
-    for (const QWidget* control = QApplication::widgetAt(m_pointer); control != nullptr;
-         control = control->parentWidget()) {
-        const QString hint = HintOf(*control);
-        if (!hint.isEmpty()) {
-            return LongHint(hint);
-        }
-    }
-    return {};
-}
-
 void TApplicationHint::update() {
-    const QString hint = currentHint();
+    const QString hint = CurrentHint();
     if (hint == m_hint) {
         return;
     }

@@ -2,18 +2,17 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <functional>
 
 namespace velmora {
 
-/// The application hint: the long hint of the control under the pointer (the first
-/// non-empty hint from that control up through its parents), or of the highlighted entry
-/// while a menu is browsed; empty when the pointer is outside the program's windows. It is
-/// worked out once the event queue has run dry after pointer or menu activity in any window
-/// of the program, and the change handler runs only when it changes.
+/// The application hint: the long part of the inherited hint of the control under the
+/// pointer (TPointerTracker), or of the highlighted entry's hint while a menu is browsed;
+/// empty when the pointer is outside the program's windows. It is worked out once the event
+/// queue has run dry after pointer, keyboard or menu activity in any window of the program,
+/// and the change handler runs only when it changes.
 class TApplicationHint : public QObject {
     Q_OBJECT
 
@@ -29,17 +28,16 @@ public:
     void setChangeHandler(std::function<void()> handler);
 
 protected:
+    /// Windows and menus that open or close, and keys that browse them, change what the
+    /// hint is taken from without a pointer event.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void update();
-    QString currentHint() const;
 
     QTimer m_idle;
     std::function<void()> m_changed;
     QString m_hint;
-    QPoint m_pointer; // global position of the last pointer event
-    bool m_pointerInside = false;
 };
 
 } // namespace velmora

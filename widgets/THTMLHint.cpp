@@ -2,10 +2,10 @@
 #include "THTMLHint.h"
 
 #include "Hints.h"
+#include "TPointerTracker.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
 
@@ -17,8 +17,9 @@ constexpr int DefaultShowPause = 500;  // milliseconds
 constexpr int DefaultHidePause = 2500; // milliseconds
 constexpr QPoint BelowThePointer(0, 20);
 
-QString TooltipText(const QWidget& control) {
-    return ShowsHint(control) ? ShortHint(HintOf(control)) : QString();
+QString TooltipText(const QWidget* control) {
+    return control != nullptr && ShowsHint(*control) ? ShortHint(InheritedHint(control))
+                                                     : QString();
 }
 
 } // namespace
@@ -29,6 +30,9 @@ THTMLHint::THTMLHint(const QFont& font, QObject* parent) : QObject(parent), m_fo
     setPauses(DefaultShowPause, DefaultHidePause);
     connect(&m_showTimer, &QTimer::timeout, this, &THTMLHint::show);
     connect(&m_hideTimer, &QTimer::timeout, this, &THTMLHint::hide);
+    const TPointerTracker& pointer = TPointerTracker::Shared();
+    connect(&pointer, &TPointerTracker::moved, this, &THTMLHint::pointerMoved);
+    connect(&pointer, &TPointerTracker::clicked, this, &THTMLHint::cancel);
     qApp->installEventFilter(this);
 }
 
@@ -52,25 +56,10 @@ bool THTMLHint::eventFilter(QObject* watched, QEvent* event) {
         // Qt's own tooltip window would show a tooltip property's text with its own look
         // and timing; every tooltip of the program goes through this one instead.
         return true;
-    case QEvent::MouseMove:
-        if (watched->isWidgetType()) {
-            pointerMoved(static_cast<QWidget*>(watched),
-                         static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        }
-        break;
-    case QEvent::Leave:
-        if (watched == m_control) {
-            m_showTimer.stop();
-            hide();
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::Wheel:
     case QEvent::WindowDeactivate:
-        m_showTimer.stop();
-        hide();
+        cancel();
         break;
     default:
         break;
@@ -78,28 +67,30 @@ bool THTMLHint::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void THTMLHint::pointerMoved(QWidget* control, const QPoint& globalPosition) {
-    if (control == m_window) {
+void THTMLHint::pointerMoved() {
+    QWidget* control = TPointerTracker::Shared().control();
+    if (control != nullptr && control == m_window) {
         return;
     }
     if (control != m_control) {
         hide();
         m_control = control;
     }
-    m_pointer = globalPosition;
     // The pause is one of rest: every movement before the tooltip opens starts it again.
-    if (shownWindow() == nullptr && !TooltipText(*control).isEmpty()) {
+    if (shownWindow() == nullptr && !TooltipText(control).isEmpty()) {
         m_showTimer.start();
     } else {
         m_showTimer.stop();
     }
 }
 
+void THTMLHint::cancel() {
+    m_showTimer.stop();
+    hide();
+}
+
 void THTMLHint::show() {
-    if (m_control == nullptr) {
-        return;
-    }
-    const QString text = TooltipText(*m_control);
+    const QString text = TooltipText(m_control);
     if (text.isEmpty()) {
         return;
     }
@@ -119,8 +110,9 @@ void THTMLHint::show() {
     }
     m_window->setText(text);
     m_window->adjustSize();
-    QPoint position = m_pointer + BelowThePointer;
-    if (const QScreen* screen = QGuiApplication::screenAt(m_pointer)) {
+    const QPoint pointer = TPointerTracker::Shared().position();
+    QPoint position = pointer + BelowThePointer;
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
         const QRect area = screen->availableGeometry();
         position.setX(std::min(position.x(), area.right() - m_window->width()));
         position.setY(std::min(position.y(), area.bottom() - m_window->height()));

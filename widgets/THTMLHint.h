@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
@@ -12,11 +11,11 @@ class QWidget;
 
 namespace velmora {
 
-/// Every tooltip of the program, in every window: the short hint of a control whose
-/// show-hint setting is on, shown in one hint window of its own look (the given font, the
-/// system's tooltip colours, a plain rectangle, no text margins) once the pointer has
-/// rested on the control for the show pause, and hidden after the hide pause. Qt's own
-/// tooltips never show while it exists.
+/// Every tooltip of the program, in every window: the short part of the inherited hint of the
+/// control under the pointer (TPointerTracker), when that control's show-hint setting is on,
+/// shown in one hint window of its own look (the given font, the system's tooltip colours, a
+/// plain rectangle, no text margins) once the pointer has rested for the show pause, and
+/// hidden after the hide pause. Qt's own tooltips never show while it exists.
 class THTMLHint : public QObject {
     Q_OBJECT
 
@@ -40,10 +39,13 @@ public:
     int hideDueIn() const { return m_hideTimer.remainingTime(); }
 
 protected:
+    /// Swallows Qt's own tooltip requests, and closes the tooltip on keys, wheel turns and
+    /// windows losing activation.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void pointerMoved(QWidget* control, const QPoint& globalPosition);
+    void pointerMoved();
+    void cancel();
     void show();
     void hide();
 
@@ -51,8 +53,7 @@ private:
     QTimer m_showTimer;
     QTimer m_hideTimer;
     QPointer<QWidget> m_control; // the control the pointer rests on
-    QPoint m_pointer;
-    QLabel* m_window = nullptr; // made when the first tooltip shows
+    QLabel* m_window = nullptr;  // made when the first tooltip shows
 };
 
 } // namespace velmora

@@ -6,117 +6,134 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
+struct TLabelText {
+    QString Html;
+    QString PlainText;
+};
+
 // The texts size their fonts as HTML does, in points: size 2 is 10 points, whatever the
-// label's own font. Qt's rich text would scale them from the label's font instead.
-QString WithPointSizes(const QString& html) {
-    static const QRegularExpression sizeAttribute(
-        QStringLiteral(R"re((<font\b[^>]*?)\s+size\s*=\s*"?([1-7])"?)re"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const int points[] = {8, 10, 12, 14, 18, 24, 36};
-    QString result;
-    qsizetype copied = 0;
-    auto match = sizeAttribute.globalMatch(html);
-    while (match.hasNext()) {
-        const QRegularExpressionMatch found = match.next();
-        const int size = found.captured(2).toInt();
-        result += QStringView(html).mid(copied, found.capturedStart() - copied);
-        result += found.captured(1);
-        result += QStringLiteral(" style=\"font-size:%1pt\"").arg(points[size - 1]);
-        copied = found.capturedEnd();
+// label's own font, where Qt's reader scales them from that font. Qt reads the text once
+// here, the sizes it found become fixed point sizes, and the label is given Qt's own
+// rendering of the result.
+TLabelText ToLabelText(const QString& html, const QFont& font) {
+    static constexpr int Points[] = {8, 10, 12, 14, 18, 24, 36};
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDefaultStyleSheet(
+        QStringLiteral("a { color: #0000ff; text-decoration: underline; }"));
+    document.setHtml(html);
+
+    std::vector<std::pair<QTextCursor, QTextCharFormat>> sized;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::FontSizeAdjustment)) {
+                continue;
+            }
+            // Qt stores size n as the step n - 3 from the default size.
+            const int size =
+                std::clamp(format.intProperty(QTextFormat::FontSizeAdjustment) + 3, 1, 7);
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            format.setFontPointSize(Points[size - 1]);
+            QTextCursor range(&document);
+            range.setPosition(fragment.position());
+            range.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            sized.emplace_back(range, format);
+        }
     }
-    result += QStringView(html).mid(copied);
-    return result;
+    // Applied once every fragment has been read: a change may merge fragments.
+    for (auto& [range, format] : sized) {
+        range.setCharFormat(format);
+    }
+    return {document.toHtml(), document.toPlainText()};
 }
 
 } // namespace
 
 THTMLabel::THTMLabel(TPlatformServices& services, QWidget* parent)
     : QLabel(parent), m_services(services) {
+    setTextFormat(Qt::RichText);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
     setMouseTracking(true);
-    m_document.setDocumentMargin(0);
-    m_document.setDefaultStyleSheet(
-        QStringLiteral("a { color: #0000ff; text-decoration: underline; }"));
-    m_document.setDefaultFont(font());
+    // A right press belongs to the link under it; beside the links the parent's menu serves.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QLabel::linkActivated, this, &THTMLabel::followLink);
 }
 
 void THTMLabel::setHTMLText(const QString& html) {
     m_html = html;
-    m_document.setHtml(WithPointSizes(html));
-    // Read aloud as the words it shows, without the markup.
-    setAccessibleName(m_document.toPlainText().simplified());
-    layOut();
-    updateGeometry();
-    update();
+    showText();
 }
 
-void THTMLabel::layOut() {
-    m_document.setTextWidth(width());
+void THTMLabel::showText() {
+    const TLabelText text = ToLabelText(m_html, font());
+    setText(text.Html);
+    // Read aloud as the words it shows, without the markup.
+    setAccessibleName(text.PlainText.simplified());
 }
 
 QString THTMLabel::anchorAt(const QPoint& point) const {
-    return m_document.documentLayout()->anchorAt(point);
+    // The label lays its rich text out in a document of its own; asking that document keeps
+    // the answer on the layout the label draws, hovers and activates links with. Working
+    // out the height lays it out at the label's width first.
+    heightForWidth(width());
+    const auto* document = findChild<QTextDocument*>();
+    if (document == nullptr) {
+        return {};
+    }
+    return document->documentLayout()->anchorAt(point - contentsRect().topLeft());
 }
 
 QSize THTMLabel::sizeHint() const {
-    return m_document.size().toSize();
+    return {width(), heightForWidth(width())};
 }
 
 void THTMLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        m_document.setDefaultFont(font());
-        m_document.setHtml(WithPointSizes(m_html));
-        layOut();
-    }
     QLabel::changeEvent(event);
-}
-
-void THTMLabel::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = palette();
-    context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    context.clip = QRectF(rect());
-    painter.setClipRect(rect());
-    m_document.documentLayout()->draw(&painter, context);
-}
-
-void THTMLabel::resizeEvent(QResizeEvent* event) {
-    layOut();
-    QLabel::resizeEvent(event);
+    // The font sizes the text does not fix follow the label's font.
+    if (event->type() == QEvent::FontChange && !m_html.isEmpty()) {
+        showText();
+    }
 }
 
 void THTMLabel::mousePressEvent(QMouseEvent* event) {
-    const QString target = anchorAt(event->position().toPoint());
-    if (target.isEmpty()) {
-        QLabel::mousePressEvent(event);
-        return;
-    }
-    event->accept();
+    // The label activates a link when the left button is released over it; a press of any
+    // button is turned into that click, and the release that follows does nothing more.
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(),
+                      Qt::LeftButton, Qt::LeftButton, event->modifiers());
+    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, event->modifiers());
+    m_linkFollowed = false;
+    QLabel::mousePressEvent(&press);
+    QLabel::mouseReleaseEvent(&release);
+    // A press beside the links goes on to the parent, as it would without them.
+    event->setAccepted(m_linkFollowed);
+}
+
+void THTMLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->ignore();
+}
+
+void THTMLabel::followLink(const QString& target) {
+    m_linkFollowed = true;
     Q_EMIT OnAnchorClick(target);
     if (IsOpenableLink(QUrl(target))) {
         m_services.OpenDocument(target, {});
     }
-}
-
-void THTMLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (anchorAt(event->position().toPoint()).isEmpty()) {
-        unsetCursor();
-    } else {
-        setCursor(Qt::PointingHandCursor);
-    }
-    QLabel::mouseMoveEvent(event);
-}
-
-void THTMLabel::leaveEvent(QEvent* event) {
-    unsetCursor();
-    QLabel::leaveEvent(event);
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TNumericEntry.h"
 
-#include "core/DecimalLayout.h"
+#include "core/DecimalTextParts.h"
 #include "core/FieldValue.h"
 #include "core/Utf8.h"
 

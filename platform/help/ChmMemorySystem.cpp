@@ -26,8 +26,9 @@ mspack_file* Open(mspack_system* self, const char* name, int mode) {
     TState* state = reinterpret_cast<TChmMemorySystem::TSystem*>(self)->State;
     const bool reading =
         mode == MSPACK_SYS_OPEN_READ && std::strcmp(name, TChmMemorySystem::InputName()) == 0;
-    if (!reading && mode != MSPACK_SYS_OPEN_WRITE)
+    if (!reading && mode != MSPACK_SYS_OPEN_WRITE) {
         return nullptr;
+    }
     if (!reading) {
         state->Output.clear();
         state->OutputTooLarge = false;
@@ -42,8 +43,9 @@ void Close(mspack_file* file) {
 
 int Read(mspack_file* file, void* buffer, int bytes) {
     TMemoryFile* f = FileOf(file);
-    if (f->Writing || bytes < 0)
+    if (f->Writing || bytes < 0) {
         return -1;
+    }
     const qsizetype count = std::min<qsizetype>(bytes, f->State->Input.size() - f->Position);
     std::memcpy(buffer, f->State->Input.constData() + f->Position, static_cast<std::size_t>(count));
     f->Position += count;
@@ -52,8 +54,9 @@ int Read(mspack_file* file, void* buffer, int bytes) {
 
 int Write(mspack_file* file, void* buffer, int bytes) {
     TMemoryFile* f = FileOf(file);
-    if (!f->Writing || bytes < 0)
+    if (!f->Writing || bytes < 0) {
         return -1;
+    }
     if (bytes > f->State->OutputLimit - f->State->Output.size()) {
         f->State->OutputTooLarge = true;
         return -1;
@@ -66,14 +69,16 @@ int Seek(mspack_file* file, off_t offset, int mode) {
     TMemoryFile* f = FileOf(file);
     const qsizetype size = f->Writing ? f->State->Output.size() : f->State->Input.size();
     qsizetype base = 0;
-    if (mode == MSPACK_SYS_SEEK_CUR)
+    if (mode == MSPACK_SYS_SEEK_CUR) {
         base = f->Position;
-    else if (mode == MSPACK_SYS_SEEK_END)
+    } else if (mode == MSPACK_SYS_SEEK_END) {
         base = size;
-    else if (mode != MSPACK_SYS_SEEK_START)
+    } else if (mode != MSPACK_SYS_SEEK_START) {
         return -1;
-    if (offset < -base || offset > size - base)
+    }
+    if (offset < -base || offset > size - base) {
         return -1;
+    }
     f->Position = base + offset;
     return 0;
 }
@@ -105,8 +110,9 @@ TChmMemorySystem::TChmMemorySystem(QByteArray input, qsizetype outputLimit)
                                                                   &m_state} {}
 
 std::optional<QByteArray> TChmMemorySystem::TakeOutput() {
-    if (m_state.OutputTooLarge)
+    if (m_state.OutputTooLarge) {
         return std::nullopt;
+    }
     return std::exchange(m_state.Output, QByteArray());
 }
 

@@ -29,10 +29,11 @@ QString DecodeEntities(const QString& value) {
         const QString entity = value.mid(pos + 1, semicolon - pos - 1);
         bool ok = false;
         uint code = 0;
-        if (entity.startsWith(u"#x", Qt::CaseInsensitive))
+        if (entity.startsWith(u"#x", Qt::CaseInsensitive)) {
             code = entity.mid(2).toUInt(&ok, 16);
-        else if (entity.startsWith(u'#'))
+        } else if (entity.startsWith(u'#')) {
             code = entity.mid(1).toUInt(&ok, 10);
+        }
         const auto character = static_cast<char32_t>(code);
         if (ok && code > 0 && code <= 0x10FFFF && QChar::isPrint(character)) {
             result += QString::fromUcs4(&character, 1);
@@ -51,19 +52,22 @@ QString DecodeEntities(const QString& value) {
 QString ParseTag(const QString& tag, QHash<QString, QString>& attributes) {
     qsizetype pos = 0;
     const auto skipBlanks = [&] {
-        while (pos < tag.size() && tag[pos].isSpace())
+        while (pos < tag.size() && tag[pos].isSpace()) {
             ++pos;
+        }
     };
     const auto readWord = [&] {
         const qsizetype start = pos;
-        while (pos < tag.size() && !tag[pos].isSpace() && tag[pos] != u'=' && tag[pos] != u'/')
+        while (pos < tag.size() && !tag[pos].isSpace() && tag[pos] != u'=' && tag[pos] != u'/') {
             ++pos;
+        }
         return tag.mid(start, pos - start).toLower();
     };
     skipBlanks();
     const bool closing = pos < tag.size() && tag[pos] == u'/';
-    if (closing)
+    if (closing) {
         ++pos;
+    }
     const QString name = readWord();
     while (pos < tag.size()) {
         skipBlanks();
@@ -72,8 +76,9 @@ QString ParseTag(const QString& tag, QHash<QString, QString>& attributes) {
             continue;
         }
         const QString key = readWord();
-        if (key.isEmpty())
+        if (key.isEmpty()) {
             break;
+        }
         skipBlanks();
         QString value;
         if (pos < tag.size() && tag[pos] == u'=') {
@@ -82,14 +87,16 @@ QString ParseTag(const QString& tag, QHash<QString, QString>& attributes) {
             if (pos < tag.size() && (tag[pos] == u'"' || tag[pos] == u'\'')) {
                 const QChar quote = tag[pos++];
                 qsizetype end = tag.indexOf(quote, pos);
-                if (end < 0)
+                if (end < 0) {
                     end = tag.size();
+                }
                 value = tag.mid(pos, end - pos);
                 pos = end + 1;
             } else {
                 const qsizetype start = pos;
-                while (pos < tag.size() && !tag[pos].isSpace())
+                while (pos < tag.size() && !tag[pos].isSpace()) {
                     ++pos;
+                }
                 value = tag.mid(start, pos - start);
             }
         }
@@ -104,8 +111,9 @@ qsizetype TagEnd(const QString& text, qsizetype open) {
     for (qsizetype pos = open + 1; pos < text.size(); ++pos) {
         const QChar c = text[pos];
         if (!quote.isNull()) {
-            if (c == quote)
+            if (c == quote) {
                 quote = QChar();
+            }
         } else if (c == u'"' || c == u'\'') {
             quote = c;
         } else if (c == u'>') {
@@ -132,32 +140,37 @@ std::vector<TChmTocEntry> ParseSitemap(const QByteArray& bytes) {
     qsizetype pos = 0;
     while (true) {
         const qsizetype start = text.indexOf(u'<', pos);
-        if (start < 0)
+        if (start < 0) {
             break;
+        }
         if (QStringView(text).mid(start).startsWith(u"<!--")) {
             const qsizetype end = text.indexOf(u"-->", start + 4);
-            if (end < 0)
+            if (end < 0) {
                 break;
+            }
             pos = end + 3;
             continue;
         }
         const qsizetype end = TagEnd(text, start);
-        if (end < 0)
+        if (end < 0) {
             break;
+        }
         pos = end + 1;
 
         QHash<QString, QString> attributes;
         const QString tag = ParseTag(text.mid(start + 1, end - start - 1), attributes);
         if (tag == u"ul") {
-            if (open.empty())
+            if (open.empty()) {
                 open.push_back(&root);
-            else if (!current().empty() && open.size() < MaxDepth)
+            } else if (!current().empty() && open.size() < MaxDepth) {
                 open.push_back(&current().back().Children);
-            else
+            } else {
                 open.push_back(&current());
+            }
         } else if (tag == u"/ul") {
-            if (!open.empty())
+            if (!open.empty()) {
                 open.pop_back();
+            }
         } else if (tag == u"object") {
             inSitemapObject = attributes.value(QStringLiteral("type"))
                                   .compare(u"text/sitemap", Qt::CaseInsensitive) == 0;
@@ -165,14 +178,16 @@ std::vector<TChmTocEntry> ParseSitemap(const QByteArray& bytes) {
         } else if (tag == u"param" && inSitemapObject) {
             const QString key = attributes.value(QStringLiteral("name")).toLower();
             const QString value = attributes.value(QStringLiteral("value")).trimmed();
-            if (key == u"name" && entry.Name.isEmpty())
+            if (key == u"name" && entry.Name.isEmpty()) {
                 entry.Name = value;
-            else if (key == u"local" && entry.Local.isEmpty())
+            } else if (key == u"local" && entry.Local.isEmpty()) {
                 entry.Local = value;
+            }
         } else if (tag == u"/object" && inSitemapObject) {
             inSitemapObject = false;
-            if (!entry.Name.isEmpty() || !entry.Local.isEmpty())
+            if (!entry.Name.isEmpty() || !entry.Local.isEmpty()) {
                 current().push_back(std::move(entry));
+            }
             entry = TChmTocEntry();
         }
     }

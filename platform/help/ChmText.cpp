@@ -8,8 +8,9 @@ namespace velmora {
 QString DecodeChmText(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
-    if (utf8.hasError())
+    if (utf8.hasError()) {
         return QString::fromLatin1(bytes);
+    }
     return text;
 }
 

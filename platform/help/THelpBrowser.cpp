@@ -58,11 +58,13 @@ QUrl THelpBrowser::TopicUrl(const QString& reference) {
 QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (url.scheme() == ChmScheme && m_file) {
-        if (std::optional<QByteArray> object = m_file->ReadObject(url.path()))
+        if (std::optional<QByteArray> object = m_file->ReadObject(url.path())) {
             return *object;
+        }
     }
-    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource)
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource) {
         return NotFoundPage();
+    }
     // Never an empty QVariant: the document would then look for the resource on disk itself.
     return QByteArray("");
 }
@@ -76,8 +78,9 @@ void THelpBrowser::FollowLink(const QUrl& url) {
         setSource(url);
         return;
     }
-    if (IsOpenableLink(url) && m_externalLinkHandler)
+    if (IsOpenableLink(url) && m_externalLinkHandler) {
         m_externalLinkHandler(url);
+    }
 }
 
 QString THelpBrowser::NotFoundPage() const {

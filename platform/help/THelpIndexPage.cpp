@@ -79,8 +79,9 @@ void THelpIndexPage::AddKeywords(const std::vector<TChmTocEntry>& keywords, int 
 
 void THelpIndexPage::SelectFirstMatch(const QString& typed) {
     const QString wanted = typed.trimmed();
-    if (wanted.isEmpty())
+    if (wanted.isEmpty()) {
         return;
+    }
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
         if (item->data(KeywordRole).toString().startsWith(wanted, Qt::CaseInsensitive)) {
@@ -94,8 +95,9 @@ void THelpIndexPage::SelectFirstMatch(const QString& typed) {
 void THelpIndexPage::Display() {
     if (QListWidgetItem* item = m_list->currentItem()) {
         const QString local = item->data(LocalRole).toString();
-        if (!local.isEmpty())
+        if (!local.isEmpty()) {
             Q_EMIT TopicChosen(local);
+        }
     }
 }
 

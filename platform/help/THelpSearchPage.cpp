@@ -59,8 +59,9 @@ void THelpSearchPage::SetFile(const TChmFile* file) {
 
 void THelpSearchPage::ListTopics() {
     m_results->clear();
-    if (m_file && !m_search)
+    if (m_file && !m_search) {
         m_search = std::make_unique<THelpSearch>(*m_file);
+    }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     m_firstWord = m_query->text().split(blanks, Qt::SkipEmptyParts).value(0);
     const std::vector<THelpSearchHit> hits =
@@ -74,14 +75,16 @@ void THelpSearchPage::ListTopics() {
     // A screen reader hears the outcome of the search without leaving the field.
     QAccessibleEvent announcement(m_status, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announcement);
-    if (!hits.empty())
+    if (!hits.empty()) {
         m_results->setCurrentRow(0);
+    }
 }
 
 void THelpSearchPage::Display() {
     const QListWidgetItem* item = m_results->currentItem();
-    if (!item)
+    if (!item) {
         return;
+    }
     Q_EMIT TopicChosen(item->data(PathRole).toString(), m_firstWord);
 }
 

@@ -88,8 +88,9 @@ THelpWindow::~THelpWindow() {
 }
 
 void THelpWindow::OpenFile(const QString& path) {
-    if (m_file && path == m_path)
+    if (m_file && path == m_path) {
         return;
+    }
     m_browser->SetFile(nullptr);
     m_file = TChmFile::Open(path);
     m_path = path;
@@ -105,25 +106,28 @@ void THelpWindow::SetExternalLinkHandler(TExternalLinkHandler handler) {
 }
 
 void THelpWindow::ShowDefaultTopic() {
-    if (m_file && !m_file->DefaultTopic().isEmpty())
+    if (m_file && !m_file->DefaultTopic().isEmpty()) {
         m_browser->ShowTopic(m_file->DefaultTopic());
-    else
+    } else {
         m_browser->ShowNotFound();
+    }
 }
 
 void THelpWindow::ShowContext(std::uint32_t contextNumber) {
     const std::optional<QString> topic =
         m_file ? m_file->ResolveContext(contextNumber) : std::nullopt;
-    if (topic)
+    if (topic) {
         m_browser->ShowTopic(*topic);
-    else
+    } else {
         m_browser->ShowNotFound();
+    }
 }
 
 void THelpWindow::BuildContents() {
     m_contents->clear();
-    if (m_file)
+    if (m_file) {
         AddContents(m_file->Contents(), nullptr);
+    }
     m_contents->expandToDepth(0);
 }
 
@@ -142,25 +146,29 @@ void THelpWindow::OpenContentsItem(QTreeWidgetItem* item) {
         item->setExpanded(true);
         return;
     }
-    if (THelpBrowser::TopicUrl(local) != m_browser->source())
+    if (THelpBrowser::TopicUrl(local) != m_browser->source()) {
         m_browser->ShowTopic(local);
+    }
 }
 
 // The arrow keys move through the contents and the topic follows, as a click would show it;
 // a heading without a page of its own is only selected.
 void THelpWindow::FollowContentsCursor(QTreeWidgetItem* current) {
-    if (!current)
+    if (!current) {
         return;
+    }
     const QString local = current->data(0, LocalRole).toString();
-    if (!local.isEmpty() && THelpBrowser::TopicUrl(local) != m_browser->source())
+    if (!local.isEmpty() && THelpBrowser::TopicUrl(local) != m_browser->source()) {
         m_browser->ShowTopic(local);
+    }
 }
 
 // Shows a topic the search found with the first occurrence of the word selected.
 void THelpWindow::ShowFoundTopic(const QString& objectPath, const QString& word) {
     m_browser->ShowTopic(objectPath);
-    if (!word.isEmpty())
+    if (!word.isEmpty()) {
         m_browser->find(word);
+    }
 }
 
 // Called while the browser still reports the page it leaves, hence the address argument.

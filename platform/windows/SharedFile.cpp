@@ -74,7 +74,7 @@ TSharedFileRead ReadOpened(HANDLE file, std::size_t maxBytes) {
         return {TSharedFileStatus::Unreadable, {}};
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        return {TSharedFileStatus::Missing, {}};
+        return {TSharedFileStatus::SymbolicLink, {}};
     }
     // A file with a second name is not ours: another user may link a file of theirs into the
     // shared folder, and its text would be shown and saved.

@@ -14,11 +14,12 @@ namespace velmora {
 
 /// What a read of a file found.
 enum class TSharedFileStatus {
-    Read,       // Bytes holds the whole file
-    Missing,    // nothing there, or a link to a file, which is never followed
-    Unreadable, // a folder, a junction or device, a file with more than one name (hard links),
-                // or a file that cannot be read
-    TooLarge,   // a file longer than the limit given
+    Read,         // Bytes holds the whole file
+    Missing,      // nothing there
+    SymbolicLink, // a link to a file, which is never followed
+    Unreadable,   // a folder, a junction or device, a file with more than one name (hard
+                  // links), or a file that cannot be read
+    TooLarge,     // a file longer than the limit given
 };
 
 struct TSharedFileRead {

@@ -18,6 +18,8 @@ TFileReadStatus StatusOf(TSharedFileStatus status) {
         return TFileReadStatus::Read;
     case TSharedFileStatus::Missing:
         return TFileReadStatus::Missing;
+    case TSharedFileStatus::SymbolicLink:
+        return TFileReadStatus::SymbolicLink;
     case TSharedFileStatus::TooLarge:
         return TFileReadStatus::TooLarge;
     case TSharedFileStatus::Unreadable:

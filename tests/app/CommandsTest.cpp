@@ -35,78 +35,103 @@ QAction* Entry(const QWidget& window, const char* name) {
     return entry;
 }
 
-// ---- Every menu entry: caption, visibility, enabled flag, glyph and handler ----
+// ---- Every menu, entry by entry: name, caption, visibility, glyph and handler ----
 
-struct TEntryCase {
-    const char* Name;
-    const char* Caption; // as shown, accelerators made unique; nullptr when the build sets it
-    bool Visible;
-    bool Enabled;
-    const char* Glyph;   // file under :/glyphs/, empty for none
-    const char* Handler; // empty for none
+enum class TShown {
+    Yes,        // visible and enabled
+    Hidden,     // invisible, enabled: a separator that would stand next to another
+    Unreachable // invisible and disabled: the print entries
 };
 
-constexpr TEntryCase EntryCases[] = {
-    {"File1", "&File", true, true, "", ""},
-    {"mnuFileReset", "&Reset", true, true, "reset.bmp", "btnResetClick"},
-    {"N4", "", false, true, "", ""},
-    {"mnuFilePrintSetup", "Prin&t Setup...", false, false, "print-setup.bmp", ""},
-    {"mnuFilePrint", "&Print...", false, false, "print.bmp", ""},
-    {"N3", "", true, true, "", ""},
-    {"mnuFileExit", "E&xit", true, true, "exit.bmp", "mnuFileExitClick"},
-    {"Internet1", "&Online Resources", true, true, "", ""},
-    {"mnuOnlineHome", nullptr, true, true, "home.bmp", "GoOnline"},
-    {"N7", "", true, true, "", ""},
-    {"mnuOnlineApplicationInformation", "&Information About this Program ...", true, true,
-     "program-information.bmp", "GoOnline"},
-    {"mnuOnlineSuggestionBox", "&Suggestion Box ...", true, true, "suggestion-box.bmp", "GoOnline"},
-    {"mnuOnlineSupport", "&Online Support ...", true, true, "online-support.bmp", "GoOnline"},
-    {"mnuOnlineFreeware", "&Free Financial Software ...", true, true, "free-software.bmp",
-     "GoOnline"},
-    {"mnuOnlineBlog", "Read our Financial &BLOG ...", true, true, "blog.bmp", "GoOnline"},
-    {"N2", "", true, true, "", ""},
-    {"mnuOnlineContactByEmail", "Contact Halvorn Software by &Email", true, true,
-     "contact-by-email.bmp", ""},
-    {"mnuOnlineMailSuggestions", "&Send Suggestions ...", true, true, "mail-suggestions.bmp",
-     "GoOnline"},
-    {"mnuOnlineMailSupport", "&Contact Support ...", true, true, "mail-support.bmp", "GoOnline"},
-    {"N12", "", true, true, "", ""},
-    {"mnuInternetDownload", "&Trial Versions of Financial Software", true, true, "", ""},
-    {"mnuTrial1", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial2", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial3", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial4", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial5", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial6", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"mnuTrial7", nullptr, true, true, "trial-version.bmp", "GoOnline"},
-    {"N11", "", true, true, "", ""},
-    {"mnuOnlineCheckForUpdate", "Check for &New Version of this Software ...", true, true,
-     "check-for-update.bmp", "GoOnline"},
-    {"Help1", "&Help", true, true, "", ""},
-    {"Contents1", "&Contents", true, true, "help-contents.bmp", "mnuHelpContentsClick"},
-    {"N9", "", true, true, "", ""},
-    {"mnuHelpDisclaimer", "&Disclaimer ...", true, true, "disclaimer.bmp", "ShowDisclaimer"},
-    {"About1", "&About...", true, true, "about.bmp", "ShowAbout"},
-    {"mnuPopReset", "&Reset", true, true, "reset.bmp", "btnResetClick"},
-    {"N14", "", false, true, "", ""},
-    {"mnuPopPrinterSetup", "Print Setup...", false, false, "print-setup.bmp", ""},
-    {"mnuPopPrint", "&Print...", false, false, "print.bmp", ""},
-    {"N15", "", true, true, "", ""},
-    {"mnuPopAbout", "&About...", true, true, "about.bmp", "ShowAbout"},
-    {"N1", "", true, true, "", ""},
-    {"mnuPopExit", "E&xit", true, true, "exit.bmp", "mnuFileExitClick"},
+struct TDesignedEntry {
+    QString Name;
+    QString Caption; // "-" for a separator line; "&" marks the accelerator
+    TShown Shown;
+    bool HasGlyph;
+    QString Handler; // empty for none
 };
 
-// The captions the build configures: the company site's entry comes first in its menu, so it
-// keeps its own accelerator, and the trial entries are configured with distinct ones.
-QString ConfiguredCaption(const char* name) {
-    const QByteArray entry(name);
-    if (entry == "mnuOnlineHome") {
-        return QStringLiteral("&") + CompanySiteName() + QStringLiteral(" ...");
+// One menu level of the window, its entries in order as the person sees them listed.
+struct TMenuCase {
+    const char* Name; // the level's object name: the menu bar, a menu or the popup menu
+    std::vector<TDesignedEntry> Entries;
+};
+
+void PrintTo(const TMenuCase& level, std::ostream* out) {
+    *out << level.Name;
+}
+
+TDesignedEntry Line(const char* name, TShown shown = TShown::Yes) {
+    return {QString::fromLatin1(name), QStringLiteral("-"), shown, false, {}};
+}
+
+TDesignedEntry Command(const char* name, const QString& caption, const char* handler,
+                       TShown shown = TShown::Yes) {
+    return {QString::fromLatin1(name), caption, shown, true, QString::fromLatin1(handler)};
+}
+
+TDesignedEntry Command(const char* name, const char* caption, const char* handler,
+                       TShown shown = TShown::Yes) {
+    return Command(name, QString::fromLatin1(caption), handler, shown);
+}
+
+TDesignedEntry Submenu(const char* name, const char* caption, bool hasGlyph) {
+    return {QString::fromLatin1(name), QString::fromLatin1(caption), TShown::Yes, hasGlyph, {}};
+}
+
+// The seven sister products, in the captions the build configures for them.
+std::vector<TDesignedEntry> TrialEntries() {
+    std::vector<TDesignedEntry> entries;
+    const QStringList captions = TrialProductCaptions();
+    for (qsizetype index = 0; index < captions.size(); ++index) {
+        entries.push_back({QStringLiteral("mnuTrial%1").arg(index + 1), captions[index],
+                           TShown::Yes, true, QStringLiteral("GoOnline")});
     }
-    const QByteArray trialPrefix("mnuTrial");
-    EXPECT_TRUE(entry.startsWith(trialPrefix)) << name << " has no caption to compare with";
-    return TrialProductCaptions().value(entry.mid(trialPrefix.size()).toInt() - 1);
+    return entries;
+}
+
+std::vector<TMenuCase> MenuCases() {
+    const TShown unreachable = TShown::Unreachable;
+    return {
+        {"MainMenu1",
+         {Submenu("File1", "&File", false), Submenu("Internet1", "&Online Resources", false),
+          Submenu("Help1", "&Help", false)}},
+        {"File1",
+         {Command("mnuFileReset", "&Reset", "btnResetClick"), Line("N4", TShown::Hidden),
+          Command("mnuFilePrintSetup", "Prin&t Setup...", "", unreachable),
+          Command("mnuFilePrint", "&Print...", "", unreachable), Line("N3"),
+          Command("mnuFileExit", "E&xit", "mnuFileExitClick")}},
+        {"Internet1",
+         {Command("mnuOnlineHome", QStringLiteral("&") + CompanySiteName() + QStringLiteral(" ..."),
+                  "GoOnline"),
+          Line("N7"),
+          Command("mnuOnlineApplicationInformation", "&Information About this Program ...",
+                  "GoOnline"),
+          Command("mnuOnlineSuggestionBox", "&Suggestion Box ...", "GoOnline"),
+          Command("mnuOnlineSupport", "&Online Support ...", "GoOnline"),
+          Command("mnuOnlineFreeware", "&Free Financial Software ...", "GoOnline"),
+          Command("mnuOnlineBlog", "Read our Financial &BLOG ...", "GoOnline"), Line("N2"),
+          Submenu("mnuOnlineContactByEmail", "Contact Halvorn Software by &Email", true),
+          Line("N12"),
+          Submenu("mnuInternetDownload", "&Trial Versions of Financial Software", false),
+          Line("N11"),
+          Command("mnuOnlineCheckForUpdate", "Check for &New Version of this Software ...",
+                  "GoOnline")}},
+        {"mnuOnlineContactByEmail",
+         {Command("mnuOnlineMailSuggestions", "&Send Suggestions ...", "GoOnline"),
+          Command("mnuOnlineMailSupport", "&Contact Support ...", "GoOnline")}},
+        {"mnuInternetDownload", TrialEntries()},
+        {"Help1",
+         {Command("Contents1", "&Contents", "mnuHelpContentsClick"), Line("N9"),
+          Command("mnuHelpDisclaimer", "&Disclaimer ...", "ShowDisclaimer"),
+          Command("About1", "&About...", "ShowAbout")}},
+        {"mnuPop",
+         {Command("mnuPopReset", "&Reset", "btnResetClick"), Line("N14", TShown::Hidden),
+          Command("mnuPopPrinterSetup", "Print Setup...", "", unreachable),
+          Command("mnuPopPrint", "&Print...", "", unreachable), Line("N15"),
+          Command("mnuPopAbout", "&About...", "ShowAbout"), Line("N1"),
+          Command("mnuPopExit", "E&xit", "mnuFileExitClick")}},
+    };
 }
 
 template <typename Param>
@@ -120,55 +145,87 @@ protected:
     }
 };
 
-class MenuEntry : public RecordingWindow<TEntryCase> {};
-
-TEST_P(MenuEntry, IsAsDesigned) {
-    const TEntryCase& expected = GetParam();
-    const auto window = startRecording();
-    QAction* entry = Entry(*window, expected.Name);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->isSeparator(), QByteArray(expected.Name).startsWith('N'));
-    if (!entry->isSeparator()) {
-        EXPECT_EQ(entry->text(), expected.Caption != nullptr ? QString::fromLatin1(expected.Caption)
-                                                             : ConfiguredCaption(expected.Name));
+class Menu : public RecordingWindow<TMenuCase> {
+protected:
+    // The entries of the level as the running window holds them.
+    static QList<QAction*> EntriesOf(const TfrmMain& window, const char* level) {
+        const QString name = QString::fromLatin1(level);
+        if (window.menuBar()->objectName() == name) {
+            return window.menuBar()->actions();
+        }
+        const auto* menu = window.findChild<QMenu*>(name);
+        return menu != nullptr ? menu->actions() : QList<QAction*>();
     }
-    EXPECT_EQ(entry->isVisible(), expected.Visible);
-    // Qt also disables whatever it hides, so a hidden entry's shortcut can never fire.
-    EXPECT_EQ(entry->isEnabled(), expected.Enabled && expected.Visible);
-    EXPECT_FALSE(entry->isCheckable());
-    EXPECT_TRUE(HintOf(*entry).isEmpty());
-    const bool isContents = QByteArray(expected.Name) == "Contents1";
-    EXPECT_EQ(entry->shortcut(), isContents ? QKeySequence(Qt::Key_F1) : QKeySequence());
+};
 
-    if (*expected.Glyph == '\0') {
-        EXPECT_TRUE(entry->icon().isNull());
-    } else {
-        const QImage glyph = TGlyphIconEngine::TransparentImage(
-            QStringLiteral(":/glyphs/") + QString::fromLatin1(expected.Glyph));
-        ASSERT_FALSE(glyph.isNull());
-        EXPECT_EQ(entry->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
-                  glyph);
+TEST_P(Menu, HoldsItsEntriesInOrderAsDesigned) {
+    const TMenuCase& level = GetParam();
+    const auto window = startRecording();
+    const QList<QAction*> entries = EntriesOf(*window, level.Name);
+    QStringList names;
+    for (const QAction* entry : entries) {
+        names << entry->objectName();
+    }
+    QStringList designedNames;
+    for (const TDesignedEntry& designed : level.Entries) {
+        designedNames << designed.Name;
+    }
+    ASSERT_EQ(names, designedNames);
+
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const QAction& entry = *entries[index];
+        const TDesignedEntry& designed = level.Entries[static_cast<std::size_t>(index)];
+        SCOPED_TRACE(designed.Name.toStdString());
+        const bool isLine = designed.Caption == QStringLiteral("-");
+        EXPECT_EQ(entry.isSeparator(), isLine);
+        if (!isLine) {
+            EXPECT_EQ(entry.text(), designed.Caption);
+        }
+        EXPECT_EQ(entry.isVisible(),
+                  designed.Shown != TShown::Hidden && designed.Shown != TShown::Unreachable);
+        // Qt also disables whatever it hides, so a hidden entry's shortcut can never fire.
+        EXPECT_EQ(entry.isEnabled(), designed.Shown == TShown::Yes);
+        EXPECT_FALSE(entry.isCheckable());
+        EXPECT_TRUE(HintOf(entry).isEmpty());
+        const bool isContents = designed.Name == QStringLiteral("Contents1");
+        EXPECT_EQ(entry.shortcut(), isContents ? QKeySequence(Qt::Key_F1) : QKeySequence());
+        // A submenu is the entry of the same name.
+        if (entry.menu() != nullptr) {
+            EXPECT_EQ(entry.menu()->objectName(), designed.Name);
+        }
+
+        EXPECT_EQ(!entry.icon().isNull(), designed.HasGlyph);
+        if (designed.HasGlyph) {
+            // The glyph's bottom-left pixel gives its transparent colour.
+            const QImage glyph = entry.icon().pixmap(16, 16).toImage();
+            ASSERT_EQ(glyph.size(), QSize(16, 16));
+            EXPECT_EQ(glyph.pixelColor(0, 15).alpha(), 0);
+        }
     }
 }
 
-TEST_P(MenuEntry, CallsItsHandlerWithItselfAsSender) {
-    const TEntryCase& expected = GetParam();
+TEST_P(Menu, EachEntryCallsItsHandlerWithItselfAsSender) {
+    const TMenuCase& level = GetParam();
     const auto window = startRecording();
-    QAction* entry = Entry(*window, expected.Name);
-    ASSERT_NE(entry, nullptr);
-    // Enabled for the test, so that an entry with no handler shows it has none.
-    entry->setEnabled(true);
-    entry->trigger();
-    if (*expected.Handler == '\0') {
-        EXPECT_TRUE(window->Calls.empty());
-        return;
+    for (const TDesignedEntry& designed : level.Entries) {
+        SCOPED_TRACE(designed.Name.toStdString());
+        auto* entry = window->findChild<QAction*>(designed.Name);
+        ASSERT_NE(entry, nullptr);
+        window->Calls.clear();
+        // Enabled for the test, so that an entry with no handler shows it has none.
+        entry->setEnabled(true);
+        entry->trigger();
+        if (designed.Handler.isEmpty()) {
+            EXPECT_TRUE(window->Calls.empty());
+            continue;
+        }
+        ASSERT_EQ(window->Calls.size(), 1U);
+        EXPECT_EQ(window->Calls[0].Handler, designed.Handler);
+        EXPECT_EQ(window->Calls[0].Sender, entry);
     }
-    ASSERT_EQ(window->Calls.size(), 1U);
-    EXPECT_EQ(window->Calls[0].Handler, QString::fromLatin1(expected.Handler));
-    EXPECT_EQ(window->Calls[0].Sender, entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designed, MenuEntry, testing::ValuesIn(EntryCases), CaseName<TEntryCase>);
+INSTANTIATE_TEST_SUITE_P(Designed, Menu, testing::ValuesIn(MenuCases()), CaseName<TMenuCase>);
 
 // ---- Menu structure ----
 

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "app/DialogPlacement.h"
 #include "app/LinkConfiguration.h"
-#include "dialogs/TModalDialog.h"
+#include "dialogs/TModalLoop.h"
 #include "dialogs/uFrmAbout.h"
 #include "dialogs/uFrmDisclaim.h"
 #include "widgets/TApplicationHint.h"
@@ -78,13 +78,13 @@ struct TShowing {
 class Dialogs : public MainWindow {
 protected:
     void TearDown() override {
-        TModalDialog::SetTestHook({});
+        TModalLoop::SetTestHook({});
         MainWindow::TearDown();
     }
 
     /// Replaces each modal loop by a look at the dialog, shown, and a click on its OK button.
     void recordShowings() {
-        TModalDialog::SetTestHook([this](QDialog& dialog) {
+        TModalLoop::SetTestHook([this](QDialog& dialog) {
             dialog.show();
             TShowing showing;
             showing.Dialog = &dialog;
@@ -259,7 +259,7 @@ TEST_P(DialogHints, ReachTheMainWindowsHintPanelAndShowAsTooltipsOnlyWhereTurned
     ASSERT_NE(hint, nullptr);
     QString panel;
     QString tooltip;
-    TModalDialog::SetTestHook([&](QDialog& dialog) {
+    TModalLoop::SetTestHook([&](QDialog& dialog) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         auto* control = dialog.findChild<QWidget*>(QLatin1String(row.Control));
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, DialogHints, testing::ValuesIn(HintCases),
 TEST_F(Dialogs, AFailureInTheModalLoopStillReleasesTheDialogOnce) {
     auto window = start();
     QPointer<QDialog> shown;
-    TModalDialog::SetTestHook([&shown](QDialog& dialog) {
+    TModalLoop::SetTestHook([&shown](QDialog& dialog) {
         shown = &dialog;
         throw std::runtime_error("modal loop failed");
     });
@@ -331,7 +331,7 @@ TEST_F(Dialogs, TheRealModalLoopEndsWithOk) {
 
 TEST_F(Dialogs, CompanySiteFromTheAboutDialogCarriesTheReferral) {
     auto window = start();
-    TModalDialog::SetTestHook([](QDialog& dialog) {
+    TModalLoop::SetTestHook([](QDialog& dialog) {
         dialog.show();
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("imgLogo")), Qt::LeftButton, {},
                           QPoint(40, 20));
@@ -345,7 +345,7 @@ TEST_F(Dialogs, CompanySiteFromTheAboutDialogCarriesTheReferral) {
 
 TEST_F(Dialogs, LicenceIsLookedUpInTheProgramFolder) {
     auto window = start();
-    TModalDialog::SetTestHook([](QDialog& dialog) {
+    TModalLoop::SetTestHook([](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QAbstractButton*>(QStringLiteral("btnShowLicense"))->click();
     });

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "widgets/TNotebookTabBar.h"
 #include "widgets/TOvcNotebook.h"
+#include "widgets/TOvcNumericField.h"
 
 #include <QAccessible>
 
@@ -28,6 +29,16 @@ TEST_F(ResultsAndTabs, LargeTotalIsShownWholeAroundTheDesignedCentre) {
     // The caption above stays over the figure.
     auto* caption = child<QLabel>(*window, QStringLiteral("Label3"));
     EXPECT_EQ(2 * caption->x() + caption->width(), 2 * total->x() + total->width());
+}
+
+// A stored 1.005 shows as written in its field, $1.01, and the field hands that figure to the
+// calculation, so the total agrees with it.
+TEST_F(ResultsAndTabs, StoredHalfCentShowsTheSameInItsFieldAndInTheTotal) {
+    writeValuesFile("[LastValues]\r\nBalance1=1.005\r\n[GeneralValues]\r\nRun=1\r\n");
+    const auto window = start();
+    EXPECT_EQ(child<TOvcNumericField>(*window, QStringLiteral("edtBalance1"))->text(),
+              QStringLiteral("$1.01"));
+    EXPECT_EQ(label(*window, QStringLiteral("lblBalance")), QStringLiteral("$1.01"));
 }
 
 TEST_F(ResultsAndTabs, ResultsAreReadableByNameAndTextAfterACalculation) {

@@ -8,7 +8,9 @@
 #include "widgets/ExceptionHandling.h"
 #include "widgets/TOvcNumericField.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 #include <sys/stat.h>
 
 namespace velmora {
@@ -138,6 +140,19 @@ TEST_P(UnattendedEnd, ReportsOnStandardErrorAndInTheExitStatusNeverInABox) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, UnattendedEnd, testing::ValuesIn(UnattendedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// The window closes but does not stop the application it runs in: an event loop started
+// afterwards (a box, a dialog, the next window) still runs until it is told to end.
+TEST_F(ValuesLifecycle, EndOfSessionLeavesTheEventLoopsToTheCaller) {
+    const auto window = startWithCounting();
+    window->EndSession();
+    ASSERT_TRUE(window->hasClosed());
+
+    QEventLoop loop;
+    constexpr int EndedByItsOwnExit = 7;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(EndedByItsOwnExit); });
+    EXPECT_EQ(loop.exec(), EndedByItsOwnExit);
+}
 
 TEST_F(ValuesLifecycle, EndDuringTheMathErrorBoxSavesZerosNotTheFailedValues) {
     writeValuesFile(SavedFile.toByteArray());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliProcess.h"
 #include "core/Calculation.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 #include "platform/RegionalSettingsSource.h"
 #include "storage/TFileSystem.h"
 #include "storage/ValuesFile.h"

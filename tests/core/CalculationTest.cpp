@@ -2,7 +2,7 @@
 #include "core/Calculation.h"
 
 #include "core/MathError.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 
 #include <array>
 #include <bit>

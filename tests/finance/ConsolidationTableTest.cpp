@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/Calculation.h"
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 #include "finance/Consolidation.h"
 #include "finance/ConsolidationReport.h"
 #include "finance/ExactDecimal.h"

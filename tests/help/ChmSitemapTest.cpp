@@ -11,11 +11,13 @@ namespace {
 std::string Outline(const std::vector<TChmTocEntry>& entries) {
     std::string text;
     for (const TChmTocEntry& entry : entries) {
-        if (!text.empty())
+        if (!text.empty()) {
             text += ' ';
+        }
         text += (entry.Name + u'=' + entry.Local).toStdString();
-        if (!entry.Children.empty())
+        if (!entry.Children.empty()) {
             text += '[' + Outline(entry.Children) + ']';
+        }
     }
     return text;
 }
@@ -90,8 +92,9 @@ TEST(ChmSitemapTest, ReadsTheContentsFilesHelpCompilersAccept) {
 
 TEST(ChmSitemapTest, DeepNestingIsKeptAtALimit) {
     QByteArray input;
-    for (int level = 0; level < 5000; ++level)
+    for (int level = 0; level < 5000; ++level) {
         input += "<ul>" + Item("Level", "l.htm");
+    }
     const std::vector<TChmTocEntry> entries = ParseSitemap(input);
 
     std::size_t depth = 0;

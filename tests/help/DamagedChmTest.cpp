@@ -32,8 +32,9 @@ protected:
 
         const std::unique_ptr<TChmFile> chm = TChmFile::Open(FixtureChm);
         ASSERT_TRUE(chm);
-        for (const QString& path : chm->ObjectPaths())
+        for (const QString& path : chm->ObjectPaths()) {
             m_objects[path] = chm->ReadObject(path).value_or(QByteArray());
+        }
 
         // Where the structures the damage cases aim at lie in this file.
         m_directory = m_original.indexOf("ITSP");
@@ -68,8 +69,9 @@ protected:
         chm.ResolveContext(4242);
         chm.ResolveContext(4343);
         for (const QString& path : chm.ObjectPaths()) {
-            if (std::optional<QByteArray> data = chm.ReadObject(path); data && read)
+            if (std::optional<QByteArray> data = chm.ReadObject(path); data && read) {
                 (*read)[path] = *data;
+            }
         }
     }
 
@@ -78,8 +80,9 @@ protected:
     void ExpectOnlyOriginalContent(const TChmFile& chm) {
         std::map<QString, QByteArray> read;
         ReadEverything(chm, &read);
-        for (const auto& [path, data] : read)
+        for (const auto& [path, data] : read) {
             EXPECT_EQ(data, m_objects[path]) << path.toStdString();
+        }
     }
 
     std::map<QString, QByteArray> m_objects;
@@ -157,8 +160,9 @@ TEST_F(DamagedChmTest, BrokenStorageStructuresNeverGiveWrongContent) {
         ASSERT_NE(damaged, m_original);
         const std::unique_ptr<TChmFile> chm = Open(damaged);
         EXPECT_EQ(chm == nullptr, row.Refused);
-        if (chm)
+        if (chm) {
             ExpectOnlyOriginalContent(*chm);
+        }
     }
 }
 
@@ -167,20 +171,38 @@ TEST_F(DamagedChmTest, TruncatedFilesNeverGiveWrongContent) {
     for (qsizetype length = 0; length < m_original.size(); length += 3) {
         SCOPED_TRACE(length);
         const std::unique_ptr<TChmFile> chm = Open(m_original.left(length));
-        if (chm)
+        if (chm) {
             ExpectOnlyOriginalContent(*chm);
+        }
     }
 }
 
 // A damaged byte anywhere, in the storage structures or in the compressed data, must not crash
-// the reader. Most such files still open, and many then give garbled topics.
-TEST_F(DamagedChmTest, ADamagedByteAnywhereDoesNotCrash) {
+// the reader (the fuzz run, seeded with the shipped help file, tries far more such files under
+// the sanitizers). Most such files still open, and many then give garbled topics; but a read
+// leaves nothing behind for the next one, so each object reads the same every time, and damage
+// behind the directory never loses an object from the list.
+TEST_F(DamagedChmTest, ADamagedByteGivesTheSameObjectsOnEveryRead) {
     const char patterns[] = {'\x5A', '\xFF', '\x01'};
+    const QStringList originalPaths = Open(m_original)->ObjectPaths();
+    const qsizetype directoryEnd = m_controlData;
     for (qsizetype pos = 0; pos < m_original.size(); ++pos) {
+        SCOPED_TRACE(pos);
         QByteArray damaged = m_original;
         damaged[pos] = static_cast<char>(damaged[pos] ^ patterns[pos % 3]);
-        if (const std::unique_ptr<TChmFile> chm = Open(damaged))
-            ReadEverything(*chm, nullptr);
+        const std::unique_ptr<TChmFile> chm = Open(damaged);
+        if (pos >= directoryEnd) {
+            ASSERT_NE(chm, nullptr);
+            EXPECT_EQ(chm->ObjectPaths(), originalPaths);
+        }
+        if (!chm) {
+            continue;
+        }
+        std::map<QString, QByteArray> first;
+        std::map<QString, QByteArray> second;
+        ReadEverything(*chm, &first);
+        ReadEverything(*chm, &second);
+        ASSERT_EQ(first, second);
     }
 }
 

@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     };
-    if (parser.isSet(index))
+    if (parser.isSet(index)) {
         type(1, "helpIndexKeyword", parser.value(index));
+    }
     if (parser.isSet(search)) {
         type(2, "helpSearchText", parser.value(search));
         QTest::keyClick(window->findChild<QListWidget*>(QStringLiteral("helpSearchResults")),

@@ -26,16 +26,18 @@ protected:
     QStringList Topics() const {
         QStringList topics;
         for (const QString& path : m_chm->ObjectPaths()) {
-            if (path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive))
+            if (path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive)) {
                 topics << path;
+            }
         }
         return topics;
     }
 
     static void CollectLocals(const std::vector<TChmTocEntry>& entries, QStringList& locals) {
         for (const TChmTocEntry& entry : entries) {
-            if (!entry.Local.isEmpty())
+            if (!entry.Local.isEmpty()) {
                 locals << entry.Local;
+            }
             CollectLocals(entry.Children, locals);
         }
     }
@@ -57,14 +59,16 @@ TEST_F(QelvinChmTest, FirstRunContextMapsToTheWelcomeTopic) {
 // index must list after the build packed it and the reader read it back.
 QStringList SourceKeywords() {
     QFile file(QStringLiteral(VELMORA_QELVIN_HHK));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     static const QRegularExpression entry(QStringLiteral(
         R"re(<param name="Name" value="([^"]*)">\s*<param name="Local" value="([^"]*)">)re"));
     QStringList keywords;
     for (const QRegularExpressionMatch& match :
-         entry.globalMatch(QString::fromUtf8(file.readAll())))
+         entry.globalMatch(QString::fromUtf8(file.readAll()))) {
         keywords << match.captured(1) + QStringLiteral(" -> ") + match.captured(2);
+    }
     return keywords;
 }
 
@@ -84,26 +88,30 @@ TEST_F(QelvinChmTest, TheIndexHoldsEveryKeywordOfTheKeywordFileAndEachNamesATopi
     QStringList locals;
     CollectLocals(m_chm->Index(), locals);
     EXPECT_EQ(locals.size(), keywords.size()) << "a keyword without a topic";
-    for (const QString& local : locals)
+    for (const QString& local : locals) {
         EXPECT_TRUE(m_chm->HasObject(TChmFile::ObjectPathOf(local))) << local.toStdString();
+    }
 }
 
 TEST_F(QelvinChmTest, EveryContentsEntryNamesATopicOfTheFile) {
     QStringList locals;
     CollectLocals(m_chm->Contents(), locals);
     ASSERT_GE(locals.size(), 10);
-    for (const QString& local : locals)
+    for (const QString& local : locals) {
         EXPECT_TRUE(m_chm->HasObject(TChmFile::ObjectPathOf(local))) << local.toStdString();
+    }
 }
 
 TEST_F(QelvinChmTest, EveryTopicIsReachableFromTheContents) {
     QStringList locals;
     CollectLocals(m_chm->Contents(), locals);
     QSet<QString> listed;
-    for (const QString& local : locals)
+    for (const QString& local : locals) {
         listed.insert(TChmFile::ObjectPathOf(local).toLower());
-    for (const QString& topic : Topics())
+    }
+    for (const QString& topic : Topics()) {
         EXPECT_TRUE(listed.contains(topic.toLower())) << topic.toStdString();
+    }
 }
 
 // Every href and src of every topic, of the index and of the contents file names an object of
@@ -124,8 +132,9 @@ TEST_F(QelvinChmTest, EveryInternalLinkResolves) {
         for (const QRegularExpressionMatch& match : link.globalMatch(QString::fromUtf8(*text))) {
             const QString target = match.captured(1);
             const bool isValue = match.captured(0).startsWith(u'v', Qt::CaseInsensitive);
-            if (isValue && !(sitemap && target.contains(u".htm")))
+            if (isValue && !(sitemap && target.contains(u".htm"))) {
                 continue;
+            }
             SCOPED_TRACE(source.toStdString() + " -> " + target.toStdString());
             if (target.contains(scheme)) {
                 EXPECT_TRUE(IsOpenableLink(QUrl(target))) << "the help window would not open it";

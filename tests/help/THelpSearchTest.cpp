@@ -24,8 +24,9 @@ TEST_P(HelpSearchTest, ListsTheTopicsHoldingEveryWord) {
     ASSERT_TRUE(chm);
     const THelpSearch search(*chm);
     QStringList paths;
-    for (const THelpSearchHit& hit : search.Find(QString::fromUtf8(GetParam().Query)))
+    for (const THelpSearchHit& hit : search.Find(QString::fromUtf8(GetParam().Query))) {
         paths << hit.Path;
+    }
     EXPECT_EQ(paths, GetParam().Paths);
 }
 

@@ -59,8 +59,9 @@ protected:
     }
     static QStringList Texts(const QListWidget& list) {
         QStringList texts;
-        for (int row = 0; row < list.count(); ++row)
+        for (int row = 0; row < list.count(); ++row) {
             texts << list.item(row)->text();
+        }
         return texts;
     }
 
@@ -244,8 +245,9 @@ TEST_F(LinuxHelpServiceTest, LaterRequestsReuseAndShowTheOneWindow) {
     EXPECT_EQ(m_service.Window(), first.data());
     EXPECT_EQ(Shown(), QStringLiteral("/start.htm"));
     int helpWindows = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         helpWindows += qobject_cast<THelpWindow*>(window) ? 1 : 0;
+    }
     EXPECT_EQ(helpWindows, 1);
 }
 
@@ -280,10 +282,11 @@ TEST_F(LinuxHelpServiceTest, MissingFileOrUnmappedNumberShowsThePlainNotFoundPag
         SCOPED_TRACE(row.Name);
         const QString file =
             row.MissingFile ? m_dir.filePath(QStringLiteral("missing.chm")) : FixtureChm;
-        if (row.Context == 0)
+        if (row.Context == 0) {
             m_service.ShowContents(file);
-        else
+        } else {
             m_service.ShowContext(file, row.Context);
+        }
         ASSERT_TRUE(m_service.Window());
         EXPECT_TRUE(m_service.Window()->isVisible());
         EXPECT_EQ(Browser().documentTitle(), QStringLiteral("Topic not found"));

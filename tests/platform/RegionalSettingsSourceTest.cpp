@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/RegionalSettingsSource.h"
 
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

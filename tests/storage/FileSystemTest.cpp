@@ -90,11 +90,11 @@ constexpr TPlantedCase PlantedCases[] = {
     {"Fifo", TPlanted::Fifo, TFileReadStatus::Unreadable, false},
     {"Socket", TPlanted::Socket, TFileReadStatus::Unreadable, false},
     {"Folder", TPlanted::Folder, TFileReadStatus::Unreadable, false},
-    {"LinkToFile", TPlanted::LinkToFile, TFileReadStatus::Missing, true},
+    {"LinkToFile", TPlanted::LinkToFile, TFileReadStatus::SymbolicLink, true},
     // A second name of another file: reading it would read that file.
     {"HardLinkToFile", TPlanted::HardLinkToFile, TFileReadStatus::Unreadable, true},
-    {"LinkToDevZero", TPlanted::LinkToDevZero, TFileReadStatus::Missing, true},
-    {"DanglingLink", TPlanted::DanglingLink, TFileReadStatus::Missing, true},
+    {"LinkToDevZero", TPlanted::LinkToDevZero, TFileReadStatus::SymbolicLink, true},
+    {"DanglingLink", TPlanted::DanglingLink, TFileReadStatus::SymbolicLink, true},
     {"LongerThanLimit", TPlanted::LongFile, TFileReadStatus::TooLarge, true},
 };
 

@@ -196,7 +196,7 @@ std::string SaveOntoFullDisk(const TFullDiskCase& fullCase, const QString& folde
         return std::string("the save with room failed: ") + error.what();
     }
     TDebts reread;
-    if (LoadValuesFile(files, path, ".", reread).File != TFileReadStatus::Read ||
+    if (LoadValuesFile(files, path, ".", reread).FileStatus != TFileReadStatus::Read ||
         reread[0].Balance != 800 || reread[1].Description != "Car" ||
         ReadAll(path).find("Line599=kept by every save\r\n") == std::string::npos) {
         return "the save with room did not write the rows and the kept lines";

@@ -151,7 +151,7 @@ TEST_P(TLargeValuesFileTest, LoadsQuicklyHoldingTheBytesOnce) {
     const double cpuTaken = CpuSeconds() - cpuBefore;
     const long peakAdded = StatusKib("VmHWM") - residentBefore;
 
-    ASSERT_EQ(loaded.File, TFileReadStatus::Read);
+    ASSERT_EQ(loaded.FileStatus, TFileReadStatus::Read);
     EXPECT_TRUE(loaded.HasRunBefore);
     for (std::size_t row = 0; row < debts.size(); ++row) {
         const std::string n = std::to_string(row + 1);

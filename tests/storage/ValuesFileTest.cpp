@@ -183,7 +183,7 @@ TEST_F(TValuesFileTest, UnreadableFileGivesDefaults) {
     TDebts debts = FilledRows();
     const TLoadedValues loaded = LoadValuesFile(files, path(), ".", debts);
     EXPECT_FALSE(loaded.HasRunBefore);
-    EXPECT_EQ(loaded.File, TFileReadStatus::Unreadable);
+    EXPECT_EQ(loaded.FileStatus, TFileReadStatus::Unreadable);
     EXPECT_EQ(debts[0].Balance, 0.0);
     EXPECT_EQ(debts[9].Description, "");
 }
@@ -194,7 +194,7 @@ TEST_F(TValuesFileTest, OversizedFileGivesDefaultsAndIsNeverWritten) {
     ASSERT_TRUE(QFile::resize(path(), static_cast<qint64>(MaxValuesFileSize) + 1));
     TDebts debts = FilledRows();
     const TLoadedValues loaded = LoadValuesFile(m_files, path(), ".", debts);
-    EXPECT_EQ(loaded.File, TFileReadStatus::TooLarge);
+    EXPECT_EQ(loaded.FileStatus, TFileReadStatus::TooLarge);
     EXPECT_FALSE(loaded.HasRunBefore);
     EXPECT_EQ(debts[0].Balance, 0.0);
     EXPECT_THROW(SaveValuesFile(m_files, path(), ".", TwoDebts(), true), EFileWriteError);
@@ -216,7 +216,7 @@ TEST_F(TValuesFileTest, LinkAtTheNameIsNeitherReadNorFollowed) {
     ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere.ini")), path()));
     TDebts debts;
     const TLoadedValues loaded = LoadValuesFile(m_files, path(), ".", debts);
-    EXPECT_EQ(loaded.File, TFileReadStatus::Missing);
+    EXPECT_EQ(loaded.FileStatus, TFileReadStatus::SymbolicLink);
     EXPECT_EQ(debts[0].Description, "");
 
     SaveValuesFile(m_files, path(), ".", TwoDebts(), true);

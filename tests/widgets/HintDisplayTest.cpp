@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -118,6 +120,17 @@ TEST_F(HintDisplay, ApplicationHintIsEmptyOnceThePointerLeavesTheWindows) {
     EXPECT_EQ(hint.hint(), QString());
 }
 
+TEST_F(HintDisplay, AnEnterWithoutAPositionKeepsThePointerWhereItWas) {
+    TApplicationHint hint;
+    MoveOver(*m_hinted);
+    WaitUntilWorkedOut(hint);
+    ASSERT_EQ(hint.hint(), QStringLiteral(" Long part"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(m_plain, &enter);
+    WaitUntilWorkedOut(hint);
+    EXPECT_EQ(hint.hint(), QStringLiteral(" Long part"));
+}
+
 TEST_F(HintDisplay, TooltipShowsTheShortHintAfterTheRestAndHidesAfterItsPause) {
     THTMLHint tooltips(QFont(QStringLiteral("Liberation Sans")));
     tooltips.setPauses(100, 300);
@@ -163,6 +176,53 @@ TEST_F(HintDisplay, QtsOwnTooltipsNeverShow) {
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(QToolTip::isVisible());
 }
+
+// The status bar and the tooltip take the same control, the innermost one under the pointer,
+// and the same hint, the first one up its parents, whichever widget takes the movement.
+struct TSharedRuleCase {
+    const char* Name;
+    bool InnerTracksMoves; // the inner label then lets its parents see the movement as well
+    bool InnerShowsHint;
+    const char* Tooltip; // null where none opens
+};
+
+void PrintTo(const TSharedRuleCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class HintDisplayRule : public HintDisplay, public testing::WithParamInterface<TSharedRuleCase> {};
+
+TEST_P(HintDisplayRule, TooltipAndApplicationHintAgreeOnTheControl) {
+    const TSharedRuleCase& row = GetParam();
+    SetShowHint(m_window, true);
+    SetShowHint(*m_inner, row.InnerShowsHint);
+    m_inner->setMouseTracking(row.InnerTracksMoves);
+    TApplicationHint hint;
+    THTMLHint tooltips(QFont(QStringLiteral("Liberation Sans")));
+    tooltips.setPauses(20, 5000);
+
+    MoveOver(*m_inner);
+    WaitUntilWorkedOut(hint);
+    WaitUntilTheShowPauseHasPassed(tooltips);
+
+    EXPECT_EQ(hint.hint(), QStringLiteral(" Long part"));
+    const QLabel* shown = tooltips.shownWindow();
+    if (row.Tooltip == nullptr) {
+        EXPECT_EQ(shown, nullptr);
+    } else {
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text().toStdString(), row.Tooltip);
+    }
+}
+
+const TSharedRuleCase SharedRuleCases[] = {
+    {"InnerControlShowsItsParentsHint", false, true, "Short"},
+    {"InnerControlTurnedOffShowsNone", true, false, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HintDisplayRule, testing::ValuesIn(SharedRuleCases),
+                         [](const testing::TestParamInfo<TSharedRuleCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
 
 } // namespace
 } // namespace velmora

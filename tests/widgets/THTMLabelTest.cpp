@@ -4,7 +4,10 @@
 #include "tests/app/TFakePlatformServices.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -149,6 +152,125 @@ TEST(HTMLabel, FontSizesAreHtmlPoints) {
     const double ratio = static_cast<double>(large.sizeHint().height()) /
                          static_cast<double>(small.sizeHint().height());
     EXPECT_NEAR(ratio, 1.4, 0.15);
+}
+
+// Gives links another colour in the application's palette and the label's, for as long as
+// it lives.
+class TRedLinks {
+public:
+    TRedLinks() {
+        QPalette palette = m_saved;
+        palette.setColor(QPalette::Link, Qt::red);
+        QApplication::setPalette(palette);
+    }
+    ~TRedLinks() { QApplication::setPalette(m_saved); }
+    TRedLinks(const TRedLinks&) = delete;
+    TRedLinks& operator=(const TRedLinks&) = delete;
+
+private:
+    QPalette m_saved = QApplication::palette();
+};
+
+TEST(HTMLabel, LinksAreBlueWhateverThePalette) {
+    const TRedLinks redLinks;
+    HTMLabelFixture fixture(Web);
+    const QImage drawn = fixture.label().grab().toImage();
+    int blue = 0;
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            blue += pixel == qRgb(0, 0, 255) ? 1 : 0;
+            red += pixel == qRgb(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 0) << "the link's underline at least is drawn in pure blue";
+    EXPECT_EQ(red, 0);
+}
+
+// Sizes the text fixes stay put; the rest of the text follows the label's font, also when it
+// changes after the text was set.
+struct TFontCase {
+    const char* Name;
+    const char* Html;
+    bool FollowsTheLabelsFont;
+};
+
+void PrintTo(const TFontCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class HTMLabelFont : public testing::TestWithParam<TFontCase> {};
+
+TEST_P(HTMLabelFont, OnlyUnsizedTextFollowsTheLabelsFont) {
+    TFakePlatformServices services;
+    THTMLabel small(services);
+    THTMLabel large(services);
+    small.resize(600, 100);
+    large.resize(600, 100);
+    QFont font = small.font();
+    font.setPointSize(8);
+    small.setFont(font);
+    small.setHTMLText(QString::fromUtf8(GetParam().Html));
+    large.setHTMLText(QString::fromUtf8(GetParam().Html));
+    font.setPointSize(20);
+    large.setFont(font);
+
+    const double ratio = static_cast<double>(large.sizeHint().height()) /
+                         static_cast<double>(small.sizeHint().height());
+    if (GetParam().FollowsTheLabelsFont) {
+        EXPECT_GT(ratio, 1.8);
+    } else {
+        EXPECT_NEAR(ratio, 1.0, 0.1);
+    }
+}
+
+const TFontCase FontCases[] = {
+    {"SizedText", "<P><FONT size=\"2\">Words</FONT></P>", false},
+    {"UnsizedText", "<P>Words</P>", true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HTMLabelFont, testing::ValuesIn(FontCases),
+                         [](const testing::TestParamInfo<TFontCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
+
+// A parent that takes what the label passes on.
+class TParent : public QWidget {
+public:
+    int Presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ++Presses;
+        event->accept();
+    }
+};
+
+TEST(HTMLabel, PressesBesideLinksAndMenuRequestsGoOnToTheParent) {
+    TParent parent;
+    TFakePlatformServices services;
+    auto* label = new THTMLabel(services, &parent);
+    label->resize(400, 60);
+    label->setHTMLText(QStringLiteral("<P>Plain words <A href=\"%1\">the link</A></P>").arg(Web));
+    QPoint onLink;
+    for (int x = 0; x < label->width() && onLink.isNull(); ++x) {
+        if (!label->anchorAt(QPoint(x, 6)).isEmpty()) {
+            onLink = QPoint(x + 3, 6);
+        }
+    }
+    ASSERT_FALSE(onLink.isNull());
+
+    QTest::mouseClick(label, Qt::RightButton, {}, HTMLabelFixture::besideLink());
+    EXPECT_EQ(parent.Presses, 1) << "a press beside the links";
+    QTest::mouseClick(label, Qt::RightButton, {}, onLink);
+    EXPECT_EQ(parent.Presses, 1) << "a press on a link is the label's";
+
+    // The window's popup menu serves the label too, links included.
+    parent.setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy menuRequests(&parent, &QWidget::customContextMenuRequested);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, onLink, label->mapToGlobal(onLink));
+    QApplication::sendEvent(label, &request);
+    EXPECT_EQ(menuRequests.count(), 1);
 }
 
 } // namespace

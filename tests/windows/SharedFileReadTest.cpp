@@ -10,7 +10,7 @@ namespace velmora {
 
 // Found by argument-dependent lookup, so a failure names the status.
 void PrintTo(TSharedFileStatus status, std::ostream* out) {
-    constexpr const char* Names[] = {"Read", "Missing", "Unreadable", "TooLarge"};
+    constexpr const char* Names[] = {"Read", "Missing", "SymbolicLink", "Unreadable", "TooLarge"};
     *out << Names[static_cast<int>(status)];
 }
 
@@ -114,7 +114,7 @@ TEST(ReadSharedFile, NeverFollowsASymbolicLink) {
 
     const TSharedFileRead read = ReadSharedFile(link, Limit);
 
-    EXPECT_EQ(read.Status, TSharedFileStatus::Missing);
+    EXPECT_EQ(read.Status, TSharedFileStatus::SymbolicLink);
     EXPECT_EQ(read.Bytes, "");
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ValueText.h"
+#include "StoredNumberText.h"
 
-#include "DecimalDigits.h"
-#include "DecimalLayout.h"
+#include "DecimalRounding.h"
+#include "DecimalTextParts.h"
 
 #include <charconv>
 #include <cstdint>

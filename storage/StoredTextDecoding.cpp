@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FileText.h"
+#include "StoredTextDecoding.h"
 
 #include <array>
 #include <cstdint>
@@ -78,7 +78,7 @@ std::string FromWindows1252(std::string_view bytes) {
 
 } // namespace
 
-std::string TextFromFile(std::string_view bytes, std::size_t cutLength) {
+std::string DecodeStoredText(std::string_view bytes, std::size_t cutLength) {
     std::size_t position = 0;
     while (position < bytes.size()) {
         bool incomplete = false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DecimalLayout.h"
+#include "DecimalTextParts.h"
 
 #include <algorithm>
 #include <array>

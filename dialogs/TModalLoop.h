@@ -9,7 +9,7 @@ namespace velmora {
 
 /// The one place a dialog runs its modal loop, with a test hook that can take the loop's
 /// place (to provoke a failure inside it, which the real loop never lets escape).
-class TModalDialog {
+class TModalLoop {
 public:
     /// Shows `dialog` and waits until it is closed.
     static void Run(QDialog& dialog);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "NumberText.h"
+#include "ResultText.h"
 
-#include "DecimalDigits.h"
-#include "DecimalLayout.h"
+#include "DecimalRounding.h"
+#include "DecimalTextParts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/ValueText.h"
+#include "core/StoredNumberText.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The stored number and flag readers against arbitrary text: they never fail, a number read is
 // always finite, and every number written is read back within 15 significant digits.
-#include "core/ValueText.h"
+#include "core/StoredNumberText.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DecimalDigits.h"
+#include "DecimalRounding.h"
 
 #include <string>
 #include <string_view>

@@ -14,6 +14,6 @@ namespace velmora {
 ///
 /// A value of `cutLength` bytes may have been cut inside a character: an incomplete UTF-8
 /// sequence at its very end is dropped, and the rest is read as UTF-8 when it is.
-std::string TextFromFile(std::string_view bytes, std::size_t cutLength);
+std::string DecodeStoredText(std::string_view bytes, std::size_t cutLength);
 
 } // namespace velmora

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "DecimalDigits.h"
+#include "DecimalRounding.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -14,17 +16,21 @@ namespace {
 // such as 5.0625 (exact) or 0.1 + 0.2 (0.30000000000000004...) rounds as a person expects.
 constexpr int FirstStageDigits = 18;
 
-// |value| as 18 significant digits and the exponent E of 0.d1d2... × 10^E.
-TDecimalDigits EighteenDigits(double magnitude) {
+// |value| in scientific notation (`digits` significant digits, or the shortest that reads
+// back) as the digit string and the exponent E of 0.d1d2... × 10^E. std::to_chars ignores
+// the C locale and rounds the exact binary value with ties to even.
+TDecimalDigits ScientificDigits(double magnitude, std::optional<int> digits) {
     std::array<char, 64> buffer{};
-    // Scientific with 17 fractional digits is 18 significant digits, correctly rounded with
-    // ties to even on the exact binary value; std::to_chars ignores the C locale.
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                         std::chars_format::scientific, FirstStageDigits - 1);
-    (void)ec; // cannot fail: the buffer holds the longest such text
+    char* const first = buffer.data();
+    char* const last = buffer.data() + buffer.size();
+    const std::to_chars_result written =
+        digits ? std::to_chars(first, last, magnitude, std::chars_format::scientific, *digits - 1)
+               : std::to_chars(first, last, magnitude, std::chars_format::scientific);
+    // Cannot fail: the buffer holds the longest such text.
+    const char* const end = written.ptr;
 
     TDecimalDigits result;
-    const char* p = buffer.data();
+    const char* p = first;
     for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') {
             result.Digits.push_back(*p);
@@ -36,14 +42,8 @@ TDecimalDigits EighteenDigits(double magnitude) {
     return result;
 }
 
-} // namespace
-
-TDecimalDigits RoundToDecimalDigits(double value, int decimals, int precision) {
-    if (value == 0.0 || !std::isfinite(value)) {
-        return {};
-    }
-    TDecimalDigits digits = EighteenDigits(std::fabs(value));
-
+TDecimalDigits RoundHalfAwayFromZero(double value, TDecimalDigits digits, int decimals,
+                                     int precision) {
     const int keep = std::min(digits.Exponent + decimals, precision);
     if (keep < 0) {
         return {}; // even the first digit lies two or more places beyond the cut
@@ -73,6 +73,25 @@ TDecimalDigits RoundToDecimalDigits(double value, int decimals, int precision) {
     }
     digits.Negative = std::signbit(value);
     return digits;
+}
+
+} // namespace
+
+TDecimalDigits RoundToDecimalDigits(double value, int decimals, int precision) {
+    if (value == 0.0 || !std::isfinite(value)) {
+        return {};
+    }
+    return RoundHalfAwayFromZero(value, ScientificDigits(std::fabs(value), FirstStageDigits),
+                                 decimals, precision);
+}
+
+TDecimalDigits RoundWrittenValue(double value, int decimals) {
+    if (value == 0.0 || !std::isfinite(value)) {
+        return {};
+    }
+    // No limit on significant digits: a field shows every integer digit of what it holds.
+    return RoundHalfAwayFromZero(value, ScientificDigits(std::fabs(value), std::nullopt), decimals,
+                                 INT_MAX);
 }
 
 } // namespace velmora

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TModalDialog.h"
+#include "TModalLoop.h"
 
 #include <QDialog>
 #include <utility>
@@ -15,7 +15,7 @@ std::function<void(QDialog&)>& TestHook() {
 
 } // namespace
 
-void TModalDialog::Run(QDialog& dialog) {
+void TModalLoop::Run(QDialog& dialog) {
     if (TestHook()) {
         // A copy: the hook may replace itself while it runs.
         const std::function<void(QDialog&)> hook = TestHook();
@@ -25,7 +25,7 @@ void TModalDialog::Run(QDialog& dialog) {
     dialog.exec();
 }
 
-void TModalDialog::SetTestHook(std::function<void(QDialog&)> hook) {
+void TModalLoop::SetTestHook(std::function<void(QDialog&)> hook) {
     TestHook() = std::move(hook);
 }
 

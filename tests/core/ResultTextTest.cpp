@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/NumberText.h"
+#include "core/ResultText.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -66,6 +66,8 @@ constexpr TTextCase TotalCases[] = {
     {"Millions", 1234567.891, "$1,234,567.89"},
     {"CarryAcrossGroups", 999.999, "$1,000.00"},
     {"HalfCentRoundsUp", 0.005, "$0.01"},
+    // A computed total is rounded from its binary value, which lies a little below 1.005.
+    {"NearestDoubleBelowHalfCentRoundsDown", 1.005, "$1.00"},
     {"NegativeBelowHalfCentIsPositiveZero", -0.004, "$0.00"},
     {"LongDecimalExpansionRoundsOnEighteenDigits", 123456789012.345, "$123,456,789,012.35"},
     {"FifteenIntegerDigits", 123456789012345.0, "$123,456,789,012,345.00"},

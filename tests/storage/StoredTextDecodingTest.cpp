@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "storage/FileText.h"
+#include "storage/StoredTextDecoding.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -41,25 +41,25 @@ constexpr TTextCase TextCases[] = {
     {"UnfinishedSequenceUncutIsWindows1252", "ab\xE2\x82", "abâ‚"},
 };
 
-class TFileTextTest : public testing::TestWithParam<TTextCase> {};
+class StoredTextDecodingTest : public testing::TestWithParam<TTextCase> {};
 
-TEST_P(TFileTextTest, ReadsText) {
+TEST_P(StoredTextDecodingTest, ReadsText) {
     const TTextCase& c = GetParam();
-    EXPECT_EQ(TextFromFile(c.Bytes, NoCut), c.Text);
+    EXPECT_EQ(DecodeStoredText(c.Bytes, NoCut), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, TFileTextTest, testing::ValuesIn(TextCases),
+INSTANTIATE_TEST_SUITE_P(Bytes, StoredTextDecodingTest, testing::ValuesIn(TextCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
-TEST(TFileTextCut, SequenceCutAtTheLimitIsDropped) {
+TEST(StoredTextDecodingCut, SequenceCutAtTheLimitIsDropped) {
     const std::string letters(2045, 'x');
-    EXPECT_EQ(TextFromFile(letters + "\xE2\x82", 2047), letters);
-    EXPECT_EQ(TextFromFile(letters + "\xE2\x82", 2048), letters + "â‚") << "not cut there";
-    EXPECT_EQ(TextFromFile(letters + "\xE9\xE9", 2047), letters + "éé")
+    EXPECT_EQ(DecodeStoredText(letters + "\xE2\x82", 2047), letters);
+    EXPECT_EQ(DecodeStoredText(letters + "\xE2\x82", 2048), letters + "â‚") << "not cut there";
+    EXPECT_EQ(DecodeStoredText(letters + "\xE9\xE9", 2047), letters + "éé")
         << "not a cut UTF-8 sequence";
 }
 
-TEST(TFileTextDistinct, EveryByteReadsAsItsOwnCharacter) {
+TEST(StoredTextDecodingDistinct, EveryByteReadsAsItsOwnCharacter) {
     for (int high = 0x80; high <= 0xFF; ++high) {
         for (int other = 0x80; other <= 0xFF; ++other) {
             if (high == other) {
@@ -67,7 +67,8 @@ TEST(TFileTextDistinct, EveryByteReadsAsItsOwnCharacter) {
             }
             const std::string a = {'x', static_cast<char>(high)};
             const std::string b = {'x', static_cast<char>(other)};
-            ASSERT_NE(TextFromFile(a, NoCut), TextFromFile(b, NoCut)) << high << " " << other;
+            ASSERT_NE(DecodeStoredText(a, NoCut), DecodeStoredText(b, NoCut))
+                << high << " " << other;
         }
     }
 }
