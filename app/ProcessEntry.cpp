@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Main.h"
 #include "TApplication.h"
+#include "TLogFile.h"
 #include "TUnscaledDisplay.h"
 #include "platform/PlatformServices.h"
 #include "platform/SessionEndSignals.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     auto unscaled = std::make_optional<velmora::TUnscaledDisplay>();
     velmora::TApplication application(argc, argv);
     unscaled.reset();
+    std::optional<velmora::TLogFile> log;
+    if (qEnvironmentVariableIsSet("VELMORA_LOG_FILE")) {
+        log.emplace(qEnvironmentVariable("VELMORA_LOG_FILE"));
+    }
     velmora::TSessionEndSignals sessionEnd;
     const std::unique_ptr<velmora::TPlatformServices> services =
         velmora::CreateSystemPlatformServices();

@@ -15,6 +15,12 @@ if [ ! -f "$ready" ]; then
     if [ ! -f "$ready" ]; then
       wineboot --init >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+      # Wine has none of the faces the window names: the Linux program's stand-in for them,
+      # so the windows lay out as they do there.
+      for face in Arial Tahoma 'MS Sans Serif'; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'Liberation Sans' \
+          /f >/dev/null 2>&1
+      done
       wineserver --wait
       touch "$ready"
     fi

@@ -8,7 +8,9 @@
 # program and keeps the values.
 #
 # The program reports its results and its help requests through its logging categories
-# (velmora.results, velmora.help), switched on here and written to standard error.
+# (velmora.results, velmora.help), switched on here with Qt's logging settings file and written
+# to a log file (VELMORA_LOG_FILE): a window program on Windows has no standard error. (Wine
+# hands no QT_ variable of Linux to a Windows program, so QT_LOGGING_RULES cannot do it.)
 # usage: InstallerEndToEndTest.sh INSTALLER TITLE
 set -euo pipefail
 
@@ -27,7 +29,6 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 # No offers to install .NET or the browser component; Wine's HTML Help window needs the latter
 # to draw a page, so the help request is checked where it reaches HTML Help.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export QT_LOGGING_RULES="velmora.*.info=true" QT_FORCE_STDERR_LOGGING=1
 cleanup() {
   stop_session_processes
   wineserver -k 2>/dev/null || true
@@ -42,11 +43,15 @@ uninstaller='C:\Program Files\Fenwold\Free Velmora\Uninstall.exe'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\FreeVelmora'
 
 wineboot --init >/dev/null 2>&1
-# Wine has none of the fonts the window names; these have the same metrics or close to them.
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'DejaVu Sans' /f >/dev/null
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /d 'Liberation Sans' \
-  /f >/dev/null
+# Wine has none of the faces the window names: the Linux program's stand-in for them, so the
+# window lays out as it does there.
+for face in Arial Tahoma 'MS Sans Serif'; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'Liberation Sans' \
+    /f >/dev/null
+done
+local_settings=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
+mkdir -p "$local_settings/QtProject"
+printf '[Rules]\nvelmora.*.info=true\n' >"$local_settings/QtProject/qtlogging.ini"
 wineserver --wait
 
 start_openbox "$work/openbox"
@@ -78,7 +83,8 @@ results_shown() {
 
 start_program() {
   local log=$1
-  wine "$program" 2>"$log" &
+  # Wine's drive Z: is the Linux root.
+  VELMORA_LOG_FILE="Z:$log" wine "$program" &
   program_pid=$!
   wait_seconds=60 wait_for "the main window" main_window
 }
@@ -111,12 +117,21 @@ xdotool key Tab
 xdotool type --delay 40 6.5
 xdotool key Tab
 # The same rows give these texts in the Linux program (tests/accessibility/check_results.py).
-wait_seconds=30 wait_for "the results of the typed rows" \
-  results_shown "$first_log" '8.653%' '$14,500.50'
+wait_seconds=30 poll_until results_shown "$first_log" '8.653%' '$14,500.50' ||
+  { cat "$first_log" >&2; fail "timed out waiting for the results of the typed rows"; }
 
+# The first start has opened the help already; F1 asks again.
+help_file='"C:\Program Files\Fenwold\Free Velmora\qelvin.chm"'
+help_requests() {
+  grep -cF "velmora.help: display $help_file" "$first_log" || true
+}
+more_help_requests_than() {
+  [ "$(help_requests)" -gt "$1" ]
+}
+earlier=$(help_requests)
 xdotool key F1
-wait_seconds=30 wait_for "the help request to reach HTML Help" \
-  log_has "$first_log" 'velmora.help: display "C:\Program Files\Fenwold\Free Velmora\qelvin.chm"'
+wait_seconds=30 poll_until more_help_requests_than "$earlier" ||
+  { cat "$first_log" >&2; fail "F1 did not reach HTML Help with the installed help file"; }
 grep -F 'velmora.help:' "$first_log" >&2
 
 close_program
