@@ -21,7 +21,7 @@ title=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../smoke/X11Session.sh"
 
 require_display
-require_tools wine wineserver xdotool xprop openbox
+require_tools wine wineserver winepath xdotool xprop wmctrl openbox
 [ -f "$installer" ] || fail "no installer at $installer"
 
 work=$(mktemp -d)
@@ -92,7 +92,8 @@ start_program() {
 close_program() {
   local main
   main=$(main_window)
-  xdotool windowclose "$main" 2>/dev/null || wmctrl -i -c "$main"
+  # As the frame's close button does: the window manager asks the window to close.
+  wmctrl -i -c "$main"
   local status=0
   wait "$program_pid" || status=$?
   program_pid=""
@@ -102,8 +103,14 @@ close_program() {
 first_log="$work/first-run.log"
 start_program "$first_log"
 main=$(main_window)
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-# The window puts the focus into row 1's description; Tab leaves each field.
+# The first start opens the help window too, which may take the keyboard: the keys wait until
+# the main window has it. The window then puts the focus into row 1's description before it
+# handles the keys that follow; Tab leaves each field.
+has_the_keyboard() {
+  xdotool windowactivate "$1" 2>/dev/null
+  [ "$(xdotool getwindowfocus)" = "$1" ]
+}
+wait_for "the main window to take the keyboard" has_the_keyboard "$main"
 xdotool type --delay 40 Card
 xdotool key Tab
 xdotool type --delay 40 2500
@@ -138,7 +145,7 @@ close_program
 values="$data_folder/qelvin.ini"
 [ -f "$values" ] || fail "no values file after the close"
 for line in Description1=Card Balance1=2500 Rate1=18.99 Description2=Loan Balance2=12000.5 Rate2=6.5; do
-  grep -q "^$line"$'\r\?$' "$values" || { cat "$values" >&2; fail "the values file lacks $line"; }
+  tr -d '\r' <"$values" | grep -qx "$line" || { cat "$values" >&2; fail "the values file lacks $line"; }
 done
 
 # --- second run: the rows are back ----------------------------------------------------------
