@@ -51,7 +51,9 @@ function(velmora_add_gtests target)
   endif()
 
   if(CMAKE_CROSSCOMPILING)
-    # Each registration of a program is one test; Qt's minimal platform needs no display.
+    # Each registration of a program is one test. Qt's windows platform draws on Wine's null
+    # display driver (scripts/wine-run.sh), so no display is needed; Wine hands no QT_
+    # variable to a Windows program, so none is set here.
     get_property(count TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS)
     if(NOT count)
       set(count 0)
@@ -71,7 +73,7 @@ function(velmora_add_gtests target)
       set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
     endif()
     set(environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" LC_ALL=en_US.UTF-8
-      QT_QPA_PLATFORM=minimal ${arg_ENVIRONMENT})
+      ${arg_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES
       LABELS ${arg_LAYER} ENVIRONMENT "${environment}" TIMEOUT 600)
     if(arg_ENVIRONMENT_MODIFICATION)
