@@ -50,39 +50,6 @@ function(velmora_add_gtests target)
     message(FATAL_ERROR "velmora_add_gtests(${target}): unknown ${arg_UNPARSED_ARGUMENTS}")
   endif()
 
-  if(CMAKE_CROSSCOMPILING)
-    # Each registration of a program is one test. Qt's windows platform draws on Wine's null
-    # display driver (scripts/wine-run.sh), so no display is needed; Wine hands no QT_
-    # variable to a Windows program, so none is set here.
-    get_property(count TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS)
-    if(NOT count)
-      set(count 0)
-    endif()
-    math(EXPR count "${count} + 1")
-    set_property(TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS ${count})
-    set(name ${target})
-    if(count GREATER 1)
-      set(name ${target}_${count})
-    endif()
-    set(command ${target} --gtest_brief=1)
-    if(arg_TEST_FILTER)
-      list(APPEND command "--gtest_filter=${arg_TEST_FILTER}")
-    endif()
-    add_test(NAME ${name} COMMAND ${command})
-    if(arg_WORKING_DIRECTORY)
-      set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
-    endif()
-    set(environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" LC_ALL=en_US.UTF-8
-      ${arg_ENVIRONMENT})
-    set_tests_properties(${name} PROPERTIES
-      LABELS ${arg_LAYER} ENVIRONMENT "${environment}" TIMEOUT 600)
-    if(arg_ENVIRONMENT_MODIFICATION)
-      set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT_MODIFICATION "${arg_ENVIRONMENT_MODIFICATION}")
-    endif()
-    return()
-  endif()
-
   # Each registration gets its own list of discovered tests.
   get_property(count TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS)
   if(NOT count)
@@ -91,7 +58,14 @@ function(velmora_add_gtests target)
   math(EXPR count "${count} + 1")
   set_property(TARGET ${target} PROPERTY VELMORA_GTEST_REGISTRATIONS ${count})
   set(list_name "${target}_tests_${count}")
-  set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+  if(CMAKE_CROSSCOMPILING)
+    # Qt's windows platform draws on Wine's null display driver (scripts/wine-run.sh), so no
+    # display is needed; Wine hands no QT_ variable to a Windows program, so none is set.
+    set(environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" LC_ALL=en_US.UTF-8
+      ${arg_ENVIRONMENT})
+  else()
+    set(environment ${VELMORA_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+  endif()
 
   set(directory ${CMAKE_CURRENT_BINARY_DIR})
   if(arg_WORKING_DIRECTORY)
@@ -105,7 +79,8 @@ function(velmora_add_gtests target)
       " ENVIRONMENT_MODIFICATION [==[${arg_ENVIRONMENT_MODIFICATION}]==]")
   endif()
 
-  if(NOT VELMORA_TEST_EACH_CASE)
+  # Under the emulator starting Wine once per case would cost far more than the cases.
+  if(CMAKE_CROSSCOMPILING OR NOT VELMORA_TEST_EACH_CASE)
     set(name ${target})
     if(count GREATER 1)
       set(name ${target}_${count})
