@@ -85,6 +85,9 @@ protected:
         m_inner->setGeometry(5, 5, 40, 15);
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        // A deactivation cancels a pending tooltip: on a busy machine the window's activation
+        // could otherwise come after the test's first movement.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     }
 
     QWidget m_window;
