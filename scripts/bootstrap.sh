@@ -4,7 +4,8 @@
 #
 # With --windows it also makes sure the Qt for Windows that the Windows program is built
 # against is in its cache (scripts/build-windows-qt.sh; about half an hour the first time on two
-# cores, nothing after). The Test command and scripts/build-windows.sh pass it.
+# cores, nothing after). scripts/build-windows.sh passes it; the Test command builds that Qt
+# in a step of its own, so its time shows apart.
 set -euo pipefail
 
 sudo_cmd=()
