@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reads a help file the way the help window does: its system object, contents file, context
 // map and every stored object.
-#include "platform/help/TChmFile.h"
+#include "platform/linux/help/TChmFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,9 @@
 // link stood, never writes through a link, leaves no temporary file and writes what the next
 // load reads back.
 #include "core/StoredNumberText.h"
+#include "platform/linux/TPosixFileSystem.h"
 #include "storage/FileWriteError.h"
-#include "storage/TPosixFileSystem.h"
+#include "storage/TemporaryFileName.h"
 #include "storage/ValuesFile.h"
 
 #include <QDir>
@@ -165,8 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QString& name :
          QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        Require(!TPosixFileSystem::IsTemporaryName(name.toStdString(), "qelvin.ini"),
-                "no temporary file stays");
+        Require(!IsTemporaryFileName(name.toStdString(), "qelvin.ini"), "no temporary file stays");
     }
     if (saved) {
         Require(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink(), "a regular file now");

@@ -2,16 +2,12 @@
 #include "SharedFile.h"
 
 #include <algorithm>
-#include <random>
 #include <windows.h>
 
 namespace velmora {
 
 namespace {
 
-constexpr std::wstring_view RandomAlphabet = L"abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t RandomLength = 12;
-constexpr std::wstring_view TemporarySuffix = L".tmp";
 // How many new temporary names one replace tries at most before it gives up.
 constexpr int MaxTemporaryFileAttempts = 16;
 // ReadFile and WriteFile take a DWORD count: larger buffers go in pieces.
@@ -30,16 +26,6 @@ TPathParts SplitPath(const std::wstring& path) {
         return {{}, path};
     }
     return {path.substr(0, cut + 1), path.substr(cut + 1)};
-}
-
-std::wstring RandomLetters() {
-    std::random_device source;
-    std::uniform_int_distribution<std::size_t> pick(0, RandomAlphabet.size() - 1);
-    std::wstring letters;
-    for (std::size_t i = 0; i < RandomLength; ++i) {
-        letters.push_back(RandomAlphabet[pick(source)]);
-    }
-    return letters;
 }
 
 /// Closes a handle when it goes out of scope.
@@ -136,10 +122,10 @@ bool MayReplace(const std::wstring& path) {
 }
 
 // Opened without sharing: while it is written, another replace's clean-up cannot delete it.
-HANDLE CreateTemporary(const TPathParts& parts, std::wstring& temporary) {
+HANDLE CreateTemporary(const TPathParts& parts, const TTemporaryNames& names,
+                       std::wstring& temporary) {
     for (int attempt = 0; attempt < MaxTemporaryFileAttempts; ++attempt) {
-        temporary = parts.Folder + L"." + parts.Name + L"." + RandomLetters() +
-                    std::wstring(TemporarySuffix);
+        temporary = parts.Folder + names.New();
         const HANDLE created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         const DWORD error = ::GetLastError();
@@ -169,18 +155,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 } // namespace
 
-bool IsTemporaryFileName(std::wstring_view name, std::wstring_view fileName) {
-    const std::size_t prefixLength = fileName.size() + 2;
-    if (name.size() != prefixLength + RandomLength + TemporarySuffix.size() ||
-        !name.starts_with(L'.') || name.substr(1, fileName.size()) != fileName ||
-        name[fileName.size() + 1] != L'.' || !name.ends_with(TemporarySuffix)) {
-        return false;
-    }
-    return std::ranges::all_of(name.substr(prefixLength, RandomLength), [](wchar_t c) {
-        return RandomAlphabet.find(c) != std::wstring_view::npos;
-    });
-}
-
 TSharedFileRead ReadSharedFile(const std::wstring& path, std::size_t maxBytes) {
     // A link or junction at the name is opened itself, never followed; a folder does not open
     // without backup semantics.
@@ -196,7 +170,8 @@ TSharedFileRead ReadSharedFile(const std::wstring& path, std::size_t maxBytes) {
     return ReadOpened(file.get(), maxBytes);
 }
 
-int RemoveStaleTemporaryFiles(const std::wstring& path, TStaleFileLimits limits) {
+int RemoveStaleTemporaryFiles(const std::wstring& path, const TTemporaryNames& names,
+                              TStaleFileLimits limits) {
     const TPathParts parts = SplitPath(path);
     if (parts.Name.empty() || limits.ListedEntries <= 0 || limits.Checks <= 0) {
         return 0;
@@ -214,7 +189,7 @@ int RemoveStaleTemporaryFiles(const std::wstring& path, TStaleFileLimits limits)
     int checks = 0;
     do {
         ++listed;
-        if (IsTemporaryFileName(found.cFileName, parts.Name)) {
+        if (names.IsTemporary(found.cFileName)) {
             ++checks;
             // Best effort: a file still open without sharing, read-only or another user's that
             // this user may not delete stays, and the replace goes on.
@@ -230,17 +205,18 @@ int RemoveStaleTemporaryFiles(const std::wstring& path, TStaleFileLimits limits)
     return removed;
 }
 
-bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes) {
+bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes,
+                       const TTemporaryNames& names) {
     const TPathParts parts = SplitPath(path);
     if (parts.Name.empty() || parts.Name == L"." || parts.Name == L"..") {
         return false;
     }
-    RemoveStaleTemporaryFiles(path);
+    RemoveStaleTemporaryFiles(path, names);
     if (!MayReplace(path)) {
         return false;
     }
     std::wstring temporary;
-    THandle file(CreateTemporary(parts, temporary));
+    THandle file(CreateTemporary(parts, names, temporary));
     if (!file.valid()) {
         return false;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,24 +35,31 @@ struct TStaleFileLimits {
     int Checks = 16;          // stale-looking names examined at most
 };
 
+/// The temporary names of the replaces of one file, each a name without a folder: the rule is
+/// the file system's, shared with the other systems.
+struct TTemporaryNames {
+    std::function<std::wstring()> New;                  // a new name, different each time
+    std::function<bool(std::wstring_view)> IsTemporary; // whether a name is one of them
+};
+
 /// Reads the file at `path`, at most `maxBytes` of it.
 TSharedFileRead ReadSharedFile(const std::wstring& path, std::size_t maxBytes);
 
 /// Replaces the file at `path` by one holding `bytes`, as a whole or not at all: stale
-/// temporary files are removed first, then a temporary file "." + name + "." + random letters
-/// + ".tmp" is made beside it, opened without sharing, written, flushed and moved over the name
-/// in one step. A folder at the name, or a file this user may not write (made read-only), is
-/// kept and the replace fails; a link at the name is replaced, not followed. False when any
-/// step failed; the file is then as it was and no temporary file of this replace is left.
-[[nodiscard]] bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes);
+/// temporary files are removed first, then a temporary file with a new name of `names` is made
+/// beside it, opened without sharing, written, flushed and moved over the name in one step. A
+/// folder at the name, or a file this user may not write (made read-only), is kept and the
+/// replace fails; a link at the name is replaced, not followed.
+/// False when any step failed; the file is then as it was and no temporary file of this
+/// replace is left.
+[[nodiscard]] bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes,
+                                     const TTemporaryNames& names);
 
 /// Removes the temporary files of earlier replaces of the file at `path` whose writer has gone;
 /// one still being written is open without sharing and stays. Looks at no more of the folder
 /// than `limits` allow, so a flood of planted names costs every replace the same small work; a
 /// stale file further on waits for a later replace. Returns how many it removed.
-int RemoveStaleTemporaryFiles(const std::wstring& path, TStaleFileLimits limits = {});
-
-/// Whether `name` is a temporary file name of a replace of the file `fileName`.
-bool IsTemporaryFileName(std::wstring_view name, std::wstring_view fileName);
+int RemoveStaleTemporaryFiles(const std::wstring& path, const TTemporaryNames& names,
+                              TStaleFileLimits limits = {});
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "THtmlHelpService.h"
 
-#include "platform/help/CreateHelpService.h"
+#include "platform/CreateHelpService.h"
 
 #include <QByteArray>
 #include <QDir>

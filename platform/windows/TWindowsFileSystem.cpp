@@ -3,6 +3,7 @@
 
 #include "SharedFile.h"
 #include "storage/FileWriteError.h"
+#include "storage/TemporaryFileName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,22 @@ TFileReadStatus StatusOf(TSharedFileStatus status) {
     return TFileReadStatus::Unreadable;
 }
 
+// The file system's one rule for temporary names, for the name of the file at `target`.
+TTemporaryNames TemporaryNamesOf(const std::wstring& target) {
+    const std::string fileName =
+        QFileInfo(QString::fromStdWString(target)).fileName().toUtf8().toStdString();
+    return {
+        [fileName] {
+            return QString::fromStdString(NewTemporaryFileName(fileName)).toStdWString();
+        },
+        [fileName](std::wstring_view name) {
+            const QString text =
+                QString::fromWCharArray(name.data(), static_cast<qsizetype>(name.size()));
+            return IsTemporaryFileName(text.toUtf8().toStdString(), fileName);
+        },
+    };
+}
+
 } // namespace
 
 TFileRead TWindowsFileSystem::Read(const QString& path, std::size_t maxBytes) {
@@ -38,7 +55,7 @@ TFileRead TWindowsFileSystem::Read(const QString& path, std::size_t maxBytes) {
 void TWindowsFileSystem::Replace(const QString& path, std::string_view bytes) {
     const std::wstring target =
         QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
-    if (path.isEmpty() || !ReplaceSharedFile(target, bytes)) {
+    if (path.isEmpty() || !ReplaceSharedFile(target, bytes, TemporaryNamesOf(target))) {
         throw EFileWriteError(path);
     }
 }

@@ -5,10 +5,10 @@
 
 namespace velmora {
 
-/// The values file's reads and replaces on Windows. A replace writes a temporary file named
-/// "." + the file's name + "." + random letters + ".tmp" beside it, opened without sharing, so
-/// a later replace can delete it only once its writer has gone; then the system moves it over
-/// the name in one step.
+/// The values file's reads and replaces on Windows. A replace writes its temporary file
+/// (storage/TemporaryFileName.h) beside the file, opened without sharing, so a later replace
+/// can delete it only once its writer has gone; then the system moves it over the name in one
+/// step.
 class TWindowsFileSystem : public TFileSystem {
 public:
     TFileRead Read(const QString& path, std::size_t maxBytes) override;

@@ -2,8 +2,8 @@
 // The values file over the main window's life: what happens at start when the file cannot
 // be used, at the end of the session, and when the first-run help fails.
 #include "MainWindowFixture.h"
+#include "platform/linux/TPosixFileSystem.h"
 #include "storage/FileWriteError.h"
-#include "storage/TPosixFileSystem.h"
 #include "storage/ValuesFile.h"
 #include "widgets/ExceptionHandling.h"
 #include "widgets/TOvcNumericField.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/help/ChmSitemap.h"
+#include "platform/linux/help/ChmSitemap.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/help/TChmFile.h"
+#include "platform/linux/help/TChmFile.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -5,8 +5,8 @@
 // Without a help file it opens qelvin.chm beside this program. --index and --search type into
 // the Index or Search tab and press Enter (for a search, also on the first topic found). With
 // --screenshot it saves a picture of the help window once it has been drawn, then ends.
-#include "platform/help/THelpWindow.h"
-#include "platform/help/TLinuxHelpService.h"
+#include "platform/linux/help/THelpWindow.h"
+#include "platform/linux/help/TLinuxHelpService.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/help/HelpWindowPlacement.h"
+#include "platform/linux/help/HelpWindowPlacement.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

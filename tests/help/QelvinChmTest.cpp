@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/OpenableLinks.h"
-#include "platform/help/TChmFile.h"
-#include "platform/help/THelpBrowser.h"
-#include "platform/help/THelpWindow.h"
-#include "platform/help/TLinuxHelpService.h"
+#include "platform/linux/help/TChmFile.h"
+#include "platform/linux/help/THelpBrowser.h"
+#include "platform/linux/help/THelpWindow.h"
+#include "platform/linux/help/TLinuxHelpService.h"
 
 #include <QFile>
 #include <QRegularExpression>

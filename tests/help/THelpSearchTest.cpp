@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "platform/help/THelpSearch.h"
+#include "platform/linux/help/THelpSearch.h"
 
-#include "platform/help/TChmFile.h"
+#include "platform/linux/help/TChmFile.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

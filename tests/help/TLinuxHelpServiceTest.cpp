@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/help/TLinuxHelpService.h"
+#include "platform/linux/help/TLinuxHelpService.h"
 
-#include "platform/help/THelpBrowser.h"
-#include "platform/help/THelpWindow.h"
+#include "platform/linux/help/THelpBrowser.h"
+#include "platform/linux/help/THelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
+// What the POSIX file system does beyond what every system's does (FileSystemContract.h):
+// FIFOs, sockets and devices at the name, the shared mode, every system call failing, and two
+// copies saving at once.
 #include "TFaultySystemCalls.h"
+#include "platform/linux/TPosixFileSystem.h"
 #include "storage/FileWriteError.h"
-#include "storage/TPosixFileSystem.h"
+#include "storage/TemporaryFileName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits>
@@ -17,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace velmora {
@@ -50,7 +56,7 @@ protected:
         QStringList found;
         for (const QString& name :
              QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
-            if (TPosixFileSystem::IsTemporaryName(name.toStdString(), "qelvin.ini")) {
+            if (IsTemporaryFileName(name.toStdString(), "qelvin.ini")) {
                 found.push_back(name);
             }
         }
@@ -187,15 +193,6 @@ TEST_P(TPlantedTest, ReplaceTakesOnlyFilesAndLinks) {
 
 INSTANTIATE_TEST_SUITE_P(AtTheName, TPlantedTest, testing::ValuesIn(PlantedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
-
-TEST_F(TFileSystemTest, ReadsUpToTheLimitExactly) {
-    TPosixFileSystem files;
-    WriteAll(path(), std::string(Limit, 'y'));
-    const TFileRead read = files.Read(path(), Limit);
-    EXPECT_EQ(read.Status, TFileReadStatus::Read);
-    EXPECT_EQ(read.Bytes, std::string(Limit, 'y'));
-    EXPECT_EQ(files.Read(path(), Limit - 1).Status, TFileReadStatus::TooLarge);
-}
 
 TEST_F(TFileSystemTest, ReadStopsAtTheLimitWhenTheFileKeepsGrowing) {
     // A file that grows while it is read: the size taken before the read says it fits, the
@@ -506,12 +503,29 @@ TEST_F(TFileSystemTest, PlantedNamesCostEverySaveBoundedWork) {
     EXPECT_LT(temporaryFiles().size(), Planted) << "no stale file was removed";
 }
 
-TEST(TPosixFileSystemNames, TemporaryNamePattern) {
-    EXPECT_TRUE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abcdefghij12.tmp", "qelvin.ini"));
-    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abcdefghij1.tmp", "qelvin.ini"));
-    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abcdefghij12.tmpx", "qelvin.ini"));
-    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName(".qelvin.ini.abc/efghij12.tmp", "qelvin.ini"));
-    EXPECT_FALSE(TPosixFileSystem::IsTemporaryName("qelvin.ini", "qelvin.ini"));
+// Two copies of the program (two users) saving at the same time: each one's clean-up looks at
+// the other's temporary files all the while, and neither takes one still in use for stale.
+TEST_F(TFileSystemTest, TwoCopiesSavingAtOnceBothSucceed) {
+    constexpr int Saves = 200;
+    const QString target = path();
+    std::atomic<int> failures = 0;
+    const auto save = [&](std::string_view bytes) {
+        TPosixFileSystem files;
+        for (int i = 0; i < Saves; ++i) {
+            try {
+                files.Replace(target, bytes);
+            } catch (const EFileWriteError&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread other(save, "theirs");
+    save("ours");
+    other.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(ReadAll(target) == "ours" || ReadAll(target) == "theirs");
+    EXPECT_TRUE(temporaryFiles().isEmpty()) << temporaryFiles().join(' ').toStdString();
 }
 
 } // namespace

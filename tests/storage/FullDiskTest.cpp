@@ -4,8 +4,9 @@
 // allowed), filled in one of several ways before the save. The save must fail with the write
 // error, leave the old file byte for byte and no temporary file, and succeed once room is
 // made again.
+#include "platform/linux/TPosixFileSystem.h"
 #include "storage/FileWriteError.h"
-#include "storage/TPosixFileSystem.h"
+#include "storage/TemporaryFileName.h"
 #include "storage/ValuesFile.h"
 
 #include <QDir>
@@ -126,7 +127,7 @@ std::string ReadAll(const QString& path) {
 std::string TemporaryFiles(const QString& folder) {
     std::string names;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (TPosixFileSystem::IsTemporaryName(name.toStdString(), "qelvin.ini")) {
+        if (IsTemporaryFileName(name.toStdString(), "qelvin.ini")) {
             names += name.toStdString() + " ";
         }
     }

@@ -2,7 +2,8 @@
 // A process that saves the values file over and over is killed at random moments. After every
 // kill the file is exactly one of the two contents it alternates between, and temporary files
 // of killed saves do not pile up: each save removes the ones left before it.
-#include "storage/TPosixFileSystem.h"
+#include "platform/linux/TPosixFileSystem.h"
+#include "storage/TemporaryFileName.h"
 #include "storage/ValuesFile.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ std::string ReadAll(const QString& path) {
 int TemporaryFileCount(const QString& folder) {
     int count = 0;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        count += TPosixFileSystem::IsTemporaryName(name.toStdString(), "qelvin.ini") ? 1 : 0;
+        count += IsTemporaryFileName(name.toStdString(), "qelvin.ini") ? 1 : 0;
     }
     return count;
 }

@@ -3,7 +3,7 @@
 // about a second and holds its bytes once: each case builds such a file, loads it in this
 // process and checks what was read, the peak memory the load added and the processor time it
 // took.
-#include "storage/TPosixFileSystem.h"
+#include "platform/linux/TPosixFileSystem.h"
 #include "storage/ValuesFile.h"
 
 #include <QFile>

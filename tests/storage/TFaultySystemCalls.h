@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "storage/TSystemCalls.h"
+#include "platform/linux/TSystemCalls.h"
 
 #include <cerrno>
 #include <cstddef>

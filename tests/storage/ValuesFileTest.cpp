@@ -3,8 +3,8 @@
 
 #include "TFaultySystemCalls.h"
 #include "core/MathError.h"
+#include "platform/linux/TPosixFileSystem.h"
 #include "storage/FileWriteError.h"
-#include "storage/TPosixFileSystem.h"
 
 #include <QDir>
 #include <QDirIterator>

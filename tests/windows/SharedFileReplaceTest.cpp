@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// What a replace does on Windows beyond what every system's file system does
+// (tests/storage/FileSystemContract.h, run here by WindowsFileSystemContractTest.cpp).
 #include "TestFolder.h"
 #include "platform/windows/SharedFile.h"
 
@@ -21,6 +23,19 @@ std::wstring TemporaryName(int number) {
     return L"." + std::wstring(FileName) + L"." + letters + L".tmp";
 }
 
+/// The names a replace takes for temporary ones here. The rule itself is the file system's
+/// (storage/TemporaryFileName.h); these cases need only names that follow one.
+const TTemporaryNames Temporaries = {
+    [] {
+        static int made = 1000;
+        return TemporaryName(made++);
+    },
+    [](std::wstring_view name) {
+        return name.size() == TemporaryName(0).size() &&
+               name.starts_with(L"." + std::wstring(FileName) + L".") && name.ends_with(L".tmp");
+    },
+};
+
 /// Closes a handle a case holds open.
 class THeld {
 public:
@@ -37,55 +52,6 @@ public:
 private:
     HANDLE m_handle;
 };
-
-/// A file opened as a replace still writing it opens its temporary file: without sharing.
-HANDLE OpenUnshared(const std::wstring& path) {
-    return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
-
-class ReplaceSharedFile : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_FALSE(m_folder.Path().empty()); }
-
-    std::wstring Target() const { return m_folder.Child(FileName); }
-    void PlantStale(int count) {
-        for (int i = 0; i < count; ++i) {
-            ASSERT_TRUE(WriteBytes(m_folder.Child(TemporaryName(i)), "stale"));
-        }
-    }
-
-    TTestFolder m_folder;
-};
-
-TEST_F(ReplaceSharedFile, CreatesTheFile) {
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), "a=1\r\n"));
-    EXPECT_EQ(ReadBytes(Target()), "a=1\r\n");
-    EXPECT_EQ(m_folder.Names(), Names{L"values.ini"});
-}
-
-TEST_F(ReplaceSharedFile, ReplacesTheWholeFile) {
-    ASSERT_TRUE(WriteBytes(Target(), "old text, longer than the new one"));
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), "new"));
-    EXPECT_EQ(ReadBytes(Target()), "new");
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), ""));
-    EXPECT_EQ(ReadBytes(Target()), "");
-    EXPECT_EQ(m_folder.Names(), Names{L"values.ini"});
-}
-
-TEST_F(ReplaceSharedFile, ReplacesALinkAtTheNameWithoutFollowingIt) {
-    const std::wstring theirs = m_folder.Child(L"theirs.ini");
-    ASSERT_TRUE(WriteBytes(theirs, "theirs"));
-    if (!MakeSymbolicLink(Target(), theirs)) {
-        GTEST_SKIP() << "the system makes no symbolic links (Wine 8 only pretends to)";
-    }
-
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), "ours"));
-
-    EXPECT_EQ(ReadBytes(theirs), "theirs");
-    EXPECT_EQ(ReadSharedFile(Target(), 100).Bytes, "ours");
-    EXPECT_EQ(m_folder.Names(), (Names{L"theirs.ini", L"values.ini"}));
-}
 
 /// Puts what a failing case needs at the values file's name; a handle it returns stays open
 /// during the replace.
@@ -114,7 +80,7 @@ TEST_P(ReplaceSharedFileFailures, KeepWhatIsThere) {
     const Names before = m_folder.Names();
     const std::optional<std::string> bytesBefore = ReadBytes(target);
 
-    EXPECT_FALSE(velmora::ReplaceSharedFile(target, "new"));
+    EXPECT_FALSE(ReplaceSharedFile(target, "new", Temporaries));
 
     EXPECT_EQ(m_folder.Names(), before);
     EXPECT_EQ(ReadBytes(target), bytesBefore);
@@ -125,11 +91,6 @@ const TFailureCase FailureCases[] = {
      [](const std::wstring& path) {
          EXPECT_TRUE(WriteBytes(path, "old"));
          EXPECT_NE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY), FALSE);
-         return INVALID_HANDLE_VALUE;
-     }},
-    {"Folder",
-     [](const std::wstring& path) {
-         EXPECT_NE(CreateDirectoryW(path.c_str(), nullptr), FALSE);
          return INVALID_HANDLE_VALUE;
      }},
     // Someone reads the file and does not let it be deleted or renamed meanwhile: the last
@@ -146,52 +107,6 @@ const TFailureCase FailureCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceSharedFileFailures, testing::ValuesIn(FailureCases),
                          [](const auto& row) { return std::string(row.param.Name); });
-
-TEST_F(ReplaceSharedFile, FailsWithoutANameOrAFolder) {
-    const std::wstring folder = m_folder.Path();
-    for (const std::wstring& path : {std::wstring(), folder + L"\\", folder + L"\\.",
-                                     folder + L"\\..", m_folder.Child(L"absent\\values.ini")}) {
-        EXPECT_FALSE(velmora::ReplaceSharedFile(path, "new")) << testing::PrintToString(path);
-    }
-    EXPECT_EQ(m_folder.Names(), Names{});
-}
-
-TEST_F(ReplaceSharedFile, RemovesStaleTemporaryFilesButNotOneBeingWritten) {
-    PlantStale(3);
-    const THeld writer(OpenUnshared(m_folder.Child(TemporaryName(3))));
-    ASSERT_TRUE(writer.Valid());
-    ASSERT_NE(CreateDirectoryW(m_folder.Child(TemporaryName(4)).c_str(), nullptr), FALSE);
-    // Names that only look alike are someone else's.
-    const Names others = {L".other.ini.aaaaaaaaaaaa.tmp", L".values.ini.aaaaaaaaaaa.tmp",
-                          L".values.ini.aaaaaaaaaaa-.tmp", L".values.ini.aaaaaaaaaaaa.bak",
-                          L"values.ini.aaaaaaaaaaaa.tmp"};
-    for (const std::wstring& name : others) {
-        ASSERT_TRUE(WriteBytes(m_folder.Child(name), "other"));
-    }
-
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), "new"));
-
-    Names expected = others;
-    expected.push_back(TemporaryName(3));
-    expected.push_back(TemporaryName(4));
-    expected.emplace_back(FileName);
-    std::ranges::sort(expected);
-    EXPECT_EQ(m_folder.Names(), expected);
-    EXPECT_EQ(ReadBytes(Target()), "new");
-}
-
-TEST_F(ReplaceSharedFile, ExaminesABoundedNumberOfStaleFilesPerReplace) {
-    constexpr int Planted = 40;
-    const int checks = TStaleFileLimits{}.Checks;
-    PlantStale(Planted);
-
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), "new"));
-    EXPECT_EQ(m_folder.Names().size(), static_cast<std::size_t>(Planted - checks + 1));
-
-    ASSERT_TRUE(velmora::ReplaceSharedFile(Target(), "newer"));
-    EXPECT_EQ(m_folder.Names().size(), static_cast<std::size_t>(Planted - 2 * checks + 1));
-    EXPECT_EQ(ReadBytes(Target()), "newer");
-}
 
 struct TLimitCase {
     const char* Name;
@@ -217,7 +132,8 @@ TEST_P(StaleFileLimits, BoundTheWorkOfOneClean) {
         ASSERT_TRUE(WriteBytes(m_folder.Child(TemporaryName(i)), "stale"));
     }
 
-    const int removed = RemoveStaleTemporaryFiles(m_folder.Child(FileName), limitCase.Limits);
+    const int removed =
+        RemoveStaleTemporaryFiles(m_folder.Child(FileName), Temporaries, limitCase.Limits);
 
     EXPECT_GE(removed, limitCase.FewestRemoved);
     EXPECT_LE(removed, limitCase.MostRemoved);
@@ -231,32 +147,6 @@ const TLimitCase LimitCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, StaleFileLimits, testing::ValuesIn(LimitCases),
                          [](const auto& row) { return std::string(row.param.Name); });
-
-struct TNameCase {
-    const wchar_t* Name;
-    bool Temporary;
-};
-
-TEST(IsTemporaryFileName, TakesOnlyTheReplacesOwnNames) {
-    const TNameCase cases[] = {
-        {L".values.ini.abcdefghij09.tmp", true},
-        {L".values.ini.abcdefghij0.tmp", false},
-        {L".values.ini.abcdefghij09x.tmp", false},
-        {L".values.ini.ABCDEFGHIJ09.tmp", false},
-        {L".values.ini.abcdefgh.j09.tmp", false},
-        {L"values.ini.abcdefghij09.tmp.", false},
-        {L"xvalues.ini.abcdefghij09.tmp", false},
-        {L".values.inix abcdefghij09.tmp", false},
-        {L".values.ini.abcdefghij09.tmx", false},
-        {L".other.ini.abcdefghij09.tmp", false},
-        {L"values.ini", false},
-        {L"", false},
-    };
-    for (const TNameCase& nameCase : cases) {
-        EXPECT_EQ(IsTemporaryFileName(nameCase.Name, FileName), nameCase.Temporary)
-            << testing::PrintToString(std::wstring(nameCase.Name));
-    }
-}
 
 } // namespace
 } // namespace velmora

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TFileSystem.h"
 #include "TSystemCalls.h"
+#include "storage/TFileSystem.h"
 
 #include <string>
 
@@ -10,11 +10,11 @@ namespace velmora {
 
 /// The values file's reads and replaces on a POSIX system, every call through `calls`.
 ///
-/// A replace writes a temporary file named "." + the file's name + "." + random letters +
-/// ".tmp" beside it. While a replace runs it holds an exclusive lock on its temporary file, so
-/// a later replace removes only those temporary files whose writer has gone (killed, or the
-/// machine stopped): a running copy of the program, even another user's, keeps its own. A
-/// replace examines a bounded number of names, however many the folder holds.
+/// A replace writes its temporary file (storage/TemporaryFileName.h) beside the file. While a
+/// replace runs it holds an exclusive lock on its temporary file, so a later replace removes only
+/// those temporary files whose writer has gone (killed, or the machine stopped): a running copy of
+/// the program, even another user's, keeps its own. A replace examines a bounded number of names,
+/// however many the folder holds.
 class TPosixFileSystem : public TFileSystem {
 public:
     /// How many new temporary files one replace makes at most before it gives up.
@@ -28,9 +28,6 @@ public:
 
     TFileRead Read(const QString& path, std::size_t maxBytes) override;
     void Replace(const QString& path, std::string_view bytes) override;
-
-    /// Whether `name` is a temporary file name of a replace of the file `fileName`.
-    static bool IsTemporaryName(std::string_view name, std::string_view fileName);
 
 private:
     /// A new temporary file, its name and the descriptor that holds its lock.

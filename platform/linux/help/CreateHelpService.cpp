@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CreateHelpService.h"
+#include "platform/CreateHelpService.h"
 
 #include "TLinuxHelpService.h"
 

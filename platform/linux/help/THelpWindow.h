@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ExternalLinkHandler.h"
+#include "platform/ExternalLinkHandler.h"
 
 #include <QMainWindow>
 #include <cstdint>

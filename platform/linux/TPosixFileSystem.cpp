@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "TPosixFileSystem.h"
 
-#include "FileWriteError.h"
+#include "storage/FileWriteError.h"
+#include "storage/TemporaryFileName.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 
 namespace velmora {
 
 namespace {
 
-constexpr std::string_view TemporarySuffix = ".tmp";
-constexpr std::string_view RandomAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t RandomLength = 12;
 // The file is shared by every user of the machine: the next user's save must be able to
 // replace it whatever the umask of the user who saved last.
 constexpr mode_t SharedFileMode = 0666;
@@ -36,32 +33,10 @@ TPathParts SplitPath(const std::string& path) {
     return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-std::string RandomLetters() {
-    std::random_device source;
-    std::uniform_int_distribution<std::size_t> pick(0, RandomAlphabet.size() - 1);
-    std::string letters;
-    for (std::size_t i = 0; i < RandomLength; ++i) {
-        letters.push_back(RandomAlphabet[pick(source)]);
-    }
-    return letters;
-}
-
 /// Thrown inside a replace; the caller turns it into the error that names the path.
 struct TStepFailed {};
 
 } // namespace
-
-bool TPosixFileSystem::IsTemporaryName(std::string_view name, std::string_view fileName) {
-    const std::size_t prefixLength = fileName.size() + 2;
-    if (name.size() != prefixLength + RandomLength + TemporarySuffix.size() ||
-        !name.starts_with('.') || name.substr(1, fileName.size()) != fileName ||
-        name[fileName.size() + 1] != '.' || !name.ends_with(TemporarySuffix)) {
-        return false;
-    }
-    return std::ranges::all_of(name.substr(prefixLength, RandomLength), [](char c) {
-        return RandomAlphabet.find(c) != std::string_view::npos;
-    });
-}
 
 TFileRead TPosixFileSystem::Read(const QString& path, std::size_t maxBytes) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -209,7 +184,7 @@ TPosixFileSystem::TLockedTemporary TPosixFileSystem::createTemporary(int folder,
                                                                      const std::string& name) {
     for (int attempt = 0; attempt < MaxCreateAttempts; ++attempt) {
         TLockedTemporary created;
-        created.Name = "." + name + "." + RandomLetters() + std::string(TemporarySuffix);
+        created.Name = NewTemporaryFileName(name);
         created.File =
             m_calls.OpenAt(folder, created.Name.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, SharedFileMode);
@@ -283,7 +258,7 @@ void TPosixFileSystem::removeStaleTemporaryFiles(int folder, const std::string& 
         if (entry == nullptr) {
             break;
         }
-        if (IsTemporaryName(entry->d_name, fileName)) {
+        if (IsTemporaryFileName(entry->d_name, fileName)) {
             ++checks;
             removeIfStale(folder, entry->d_name);
         }

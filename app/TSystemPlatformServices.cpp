@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "platform/CreateHelpService.h"
 #include "platform/Folders.h"
 #include "platform/PlatformServices.h"
 #include "platform/RegionalSettingsSource.h"
 #include "platform/Shell.h"
-#include "platform/help/CreateHelpService.h"
 
 namespace velmora {
 
