@@ -2,6 +2,7 @@
 #include "SharedFile.h"
 
 #include <algorithm>
+#include <vector>
 #include <windows.h>
 
 namespace velmora {
@@ -121,12 +122,12 @@ bool MayReplace(const std::wstring& path) {
     return present.valid() && ::GetFileType(present.get()) == FILE_TYPE_DISK;
 }
 
-// Opened without sharing: while it is written, another replace's clean-up cannot delete it.
-HANDLE CreateTemporary(const TPathParts& parts, const TTemporaryNames& names,
-                       std::wstring& temporary) {
+// Opened without sharing: while it is written, another replace's clean-up cannot delete it. The
+// right to delete lets the handle rename the file over the name, or remove it on failure.
+HANDLE CreateTemporary(const TPathParts& parts, const TTemporaryNames& names) {
     for (int attempt = 0; attempt < MaxTemporaryFileAttempts; ++attempt) {
-        temporary = parts.Folder + names.New();
-        const HANDLE created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
+        const std::wstring temporary = parts.Folder + names.New();
+        const HANDLE created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
                                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         const DWORD error = ::GetLastError();
         if (created != INVALID_HANDLE_VALUE) {
@@ -136,8 +137,29 @@ HANDLE CreateTemporary(const TPathParts& parts, const TTemporaryNames& names,
             break;
         }
     }
-    temporary.clear();
     return INVALID_HANDLE_VALUE;
+}
+
+// The file takes the name while its handle stays open without sharing: there is no moment in
+// which another replace could delete it as stale. A link at the name is replaced, not followed.
+bool RenameOver(HANDLE file, const std::wstring& path) {
+    const std::size_t nameBytes = path.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::copy(path.begin(), path.end(), rename->FileName);
+    rename->FileName[path.size()] = L'\0';
+    return ::SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                        static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
+// Removed when the handle closes, whatever name it has by then.
+void DeleteOnClose(HANDLE file) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition));
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -215,19 +237,17 @@ bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes,
     if (!MayReplace(path)) {
         return false;
     }
-    std::wstring temporary;
-    THandle file(CreateTemporary(parts, names, temporary));
+    THandle file(CreateTemporary(parts, names));
     if (!file.valid()) {
         return false;
     }
-    bool done = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) != FALSE;
-    done = file.close() && done;
-    // The system's own replace: one step, and a link at the name is replaced, not followed.
-    done = done && ::MoveFileExW(temporary.c_str(), path.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    const bool done = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) != FALSE &&
+                      RenameOver(file.get(), path);
     if (!done) {
-        ::DeleteFileW(temporary.c_str());
+        DeleteOnClose(file.get());
     }
+    // Closing a file whose data has been flushed loses nothing.
+    file.close();
     return done;
 }
 

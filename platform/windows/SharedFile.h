@@ -47,9 +47,10 @@ TSharedFileRead ReadSharedFile(const std::wstring& path, std::size_t maxBytes);
 
 /// Replaces the file at `path` by one holding `bytes`, as a whole or not at all: stale
 /// temporary files are removed first, then a temporary file with a new name of `names` is made
-/// beside it, opened without sharing, written, flushed and moved over the name in one step. A
-/// folder at the name, or a file this user may not write (made read-only), is kept and the
-/// replace fails; a link at the name is replaced, not followed.
+/// beside it, opened without sharing, written, flushed and renamed over the name in one step
+/// through the handle it was written with, so no other replace can take it for a stale one
+/// before it has the name. A folder at the name, or a file this user may not write (made
+/// read-only), is kept and the replace fails; a link at the name is replaced, not followed.
 /// False when any step failed; the file is then as it was and no temporary file of this
 /// replace is left.
 [[nodiscard]] bool ReplaceSharedFile(const std::wstring& path, std::string_view bytes,

@@ -7,8 +7,8 @@ namespace velmora {
 
 /// The values file's reads and replaces on Windows. A replace writes its temporary file
 /// (storage/TemporaryFileName.h) beside the file, opened without sharing, so a later replace
-/// can delete it only once its writer has gone; then the system moves it over the name in one
-/// step.
+/// can delete it only once its writer has gone; then renames it over the name in one step
+/// through the same handle.
 class TWindowsFileSystem : public TFileSystem {
 public:
     TFileRead Read(const QString& path, std::size_t maxBytes) override;
