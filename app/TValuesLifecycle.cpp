@@ -72,13 +72,18 @@ void TValuesLifecycle::saveValues() {
     m_side->collectTypedRows();
     const QString path = m_side->valuesFilePath();
     if (!CanBeSaved(m_loadedFile)) {
-        tell(ApplicationTitle(),
-             ValuesNotSavedMessage(QDir::toNativeSeparators(path),
-                                   m_loadedFile == TFileReadStatus::TooLarge),
-             TMessageBox::Icon::Warning);
+        m_notSaved = ValuesNotSavedMessage(QDir::toNativeSeparators(path),
+                                           m_loadedFile == TFileReadStatus::TooLarge);
+        tell(ApplicationTitle(), m_notSaved, TMessageBox::Icon::Warning);
         return;
     }
-    SaveValuesFile(m_files, path, m_side->decimalSeparator(), *m_rows, m_hasRunBefore);
+    try {
+        SaveValuesFile(m_files, path, m_side->decimalSeparator(), *m_rows, m_hasRunBefore);
+    } catch (...) {
+        m_notSaved = ErrorText(std::current_exception());
+        throw;
+    }
+    m_notSaved.clear();
 }
 
 void TValuesLifecycle::saveAtClose() {
@@ -106,7 +111,13 @@ void TValuesLifecycle::endUnattended() {
         m_closed = true;
         m_side->quitHelp();
         m_exitStatus = saveWithoutBoxes() ? 0 : SaveFailedExitStatus;
+    } else if (!m_notSaved.isEmpty()) {
+        // The close could not save, and its box may still be open: nobody may be there to
+        // read it, so the end says it too.
+        ReportOnStandardError(m_notSaved);
+        m_exitStatus = SaveFailedExitStatus;
     }
+    m_notSaved.clear();
     m_window->close();
 }
 
@@ -123,8 +134,11 @@ bool TValuesLifecycle::saveWithoutBoxes() {
         saveValues();
     } catch (...) {
         ReportOnStandardError(ErrorText(std::current_exception()));
+        m_notSaved.clear();
         return false;
     }
+    // A failure is reported by now; only the close's own is left for a later end to say.
+    m_notSaved.clear();
     return CanBeSaved(m_loadedFile);
 }
 

@@ -96,6 +96,7 @@ private:
     bool m_closed = false;       // the close has run; it runs, and saves, once
     bool m_unattended = false;   // nobody may be there to answer a box: reports go to stderr
     int m_exitStatus = 0;
+    QString m_notSaved; // why the close's save left the rows unsaved, until an end says it
 };
 
 /// The exit status of an unattended end whose save failed, or that kept an unusable file.

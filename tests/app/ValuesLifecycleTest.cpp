@@ -141,6 +141,45 @@ TEST_P(UnattendedEnd, ReportsOnStandardErrorAndInTheExitStatusNeverInABox) {
 INSTANTIATE_TEST_SUITE_P(Failures, UnattendedEnd, testing::ValuesIn(UnattendedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+// A signal while the box of a close that could not save is open: nothing was saved, so the
+// end says so on standard error and in its exit status, once.
+class EndDuringTheCloseBox : public UnattendedEnd {};
+
+TEST_P(EndDuringTheCloseBox, ReportsTheUnsavedRowsOnStandardErrorAndInTheExitStatus) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    std::string reported;
+    TMessageBox::SetTestHook([this, &window, &reported](const TMessageBoxRecord& box) {
+        m_boxes.push_back(box);
+        testing::internal::CaptureStderr();
+        window->EndSession();
+        reported = testing::internal::GetCapturedStderr();
+    });
+    window->close();
+
+    ASSERT_EQ(m_boxes.size(), 1U) << "the close's own box, and no other";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->exitStatus(), SaveFailedExitStatus);
+    EXPECT_NE(reported.find(c.Reported), std::string::npos) << reported;
+    EXPECT_NE(reported.find(valuesPath().toStdString()), std::string::npos) << reported;
+
+    testing::internal::CaptureStderr();
+    window->EndSession();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a second request says it again";
+    EXPECT_EQ(window->exitStatus(), SaveFailedExitStatus);
+    EXPECT_EQ(m_boxes.size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, EndDuringTheCloseBox, testing::ValuesIn(UnattendedCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 // The window closes but does not stop the application it runs in: an event loop started
 // afterwards (a box, a dialog, the next window) still runs until it is told to end.
 TEST_F(ValuesLifecycle, EndOfSessionLeavesTheEventLoopsToTheCaller) {
