@@ -85,7 +85,7 @@ public:
     void EndSession() { m_values.endUnattended(); }
 
     /// The session manager asks for the data to be saved (TValuesLifecycle::saveForSession).
-    void SaveForSession() { m_values.saveForSession(); }
+    bool SaveForSession() { return m_values.saveForSession(); }
 
     bool hasClosed() const { return m_values.hasClosed(); }
     int exitStatus() const { return m_values.exitStatus(); }

@@ -48,9 +48,17 @@ void TValuesLifecycle::attach(QWidget& window, TValuesWindow& side, TDebts& rows
     m_rows = &rows;
     // Also sent at a checkpoint and at a logout that is then cancelled: the program saves
     // and goes on. The session's real end arrives as the application's quit request.
-    QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, &window,
-        [this](QSessionManager& /*manager*/) { Guarded(m_window, [this] { saveForSession(); }); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [this](QSessionManager& manager) {
+                         Guarded(m_window, [this, &manager] {
+                             // The manager is answered that the save failed. At a logout that lets
+                             // the program interact this also cancels the logout: the rows stay on
+                             // the screen.
+                             if (!saveForSession()) {
+                                 manager.cancel();
+                             }
+                         });
+                     });
 }
 
 void TValuesLifecycle::detach(const QWidget& window) {
@@ -69,6 +77,7 @@ void TValuesLifecycle::load() {
 }
 
 void TValuesLifecycle::saveValues() {
+    m_saved = false;
     m_side->collectTypedRows();
     const QString path = m_side->valuesFilePath();
     if (!CanBeSaved(m_loadedFile)) {
@@ -84,6 +93,7 @@ void TValuesLifecycle::saveValues() {
         throw;
     }
     m_notSaved.clear();
+    m_saved = true;
 }
 
 void TValuesLifecycle::saveAtClose() {
@@ -99,10 +109,8 @@ void TValuesLifecycle::saveAtClose() {
     });
 }
 
-void TValuesLifecycle::saveForSession() {
-    if (!m_closed) {
-        saveWithoutBoxes();
-    }
+bool TValuesLifecycle::saveForSession() {
+    return m_closed ? m_saved : saveWithoutBoxes();
 }
 
 void TValuesLifecycle::endUnattended() {
@@ -139,7 +147,7 @@ bool TValuesLifecycle::saveWithoutBoxes() {
     }
     // A failure is reported by now; only the close's own is left for a later end to say.
     m_notSaved.clear();
-    return CanBeSaved(m_loadedFile);
+    return m_saved;
 }
 
 void TValuesLifecycle::tell(const QString& title, const QString& text, TMessageBox::Icon icon) {

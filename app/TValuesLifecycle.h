@@ -59,7 +59,8 @@ public:
 
     /// The session manager asks for the data to be saved: at a checkpoint, and at a logout
     /// that may still be cancelled. Nothing opens; a failure is reported on standard error.
-    void saveForSession();
+    /// Whether the rows are saved; after the close, whether the close saved them.
+    bool saveForSession();
 
     /// The system or the desktop session ends the program and nobody may be there to answer
     /// a box: help closes, the rows are saved, a failure is reported on standard error
@@ -94,6 +95,7 @@ private:
     TFileReadStatus m_loadedFile = TFileReadStatus::Missing;
     bool m_hasRunBefore = false; // false until a start-up has offered the first-run help
     bool m_closed = false;       // the close has run; it runs, and saves, once
+    bool m_saved = false;        // the last save wrote the rows
     bool m_unattended = false;   // nobody may be there to answer a box: reports go to stderr
     int m_exitStatus = 0;
     QString m_notSaved; // why the close's save left the rows unsaved, until an end says it

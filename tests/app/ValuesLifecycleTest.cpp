@@ -180,6 +180,38 @@ TEST_P(EndDuringTheCloseBox, ReportsTheUnsavedRowsOnStandardErrorAndInTheExitSta
 INSTANTIATE_TEST_SUITE_P(Failures, EndDuringTheCloseBox, testing::ValuesIn(UnattendedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+// What the session manager is answered: a save that failed says so, and the window goes on.
+class SessionSaveFailure : public UnattendedEnd {};
+
+TEST_P(SessionSaveFailure, IsAnsweredAsAFailureAndKeepsTheWindowOpen) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    testing::internal::CaptureStderr();
+    const bool saved = window->SaveForSession();
+    const std::string reported = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(reported.find(c.Reported), std::string::npos) << reported;
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(m_boxes.empty());
+
+    // Once the disk has room the next save says it saved; a file kept from start-up is
+    // never replaced, so that answer stays a failure.
+    m_files.ReplaceFails = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(window->SaveForSession(), c.Failure == TUnattendedFailure::FullDisk);
+    testing::internal::GetCapturedStderr();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SessionSaveFailure, testing::ValuesIn(UnattendedCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 // The window closes but does not stop the application it runs in: an event loop started
 // afterwards (a box, a dialog, the next window) still runs until it is told to end.
 TEST_F(ValuesLifecycle, EndOfSessionLeavesTheEventLoopsToTheCaller) {
