@@ -107,6 +107,9 @@ void TValuesLifecycle::saveAtClose() {
         m_side->quitHelp();
         saveValues();
     });
+    // The person has answered the box that said why nothing was saved; the end that follows
+    // the close (the application's quit) has nothing more to say.
+    m_notSaved.clear();
 }
 
 bool TValuesLifecycle::saveForSession() {

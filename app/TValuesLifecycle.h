@@ -98,7 +98,7 @@ private:
     bool m_saved = false;        // the last save wrote the rows
     bool m_unattended = false;   // nobody may be there to answer a box: reports go to stderr
     int m_exitStatus = 0;
-    QString m_notSaved; // why the close's save left the rows unsaved, until an end says it
+    QString m_notSaved; // why the save under way left the rows unsaved, while its box is open
 };
 
 /// The exit status of an unattended end whose save failed, or that kept an unusable file.

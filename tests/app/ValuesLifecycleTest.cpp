@@ -180,6 +180,26 @@ TEST_P(EndDuringTheCloseBox, ReportsTheUnsavedRowsOnStandardErrorAndInTheExitSta
 INSTANTIATE_TEST_SUITE_P(Failures, EndDuringTheCloseBox, testing::ValuesIn(UnattendedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+// Once the person has answered the close's box, the quit that follows is no unattended end
+// with something left to say.
+TEST_P(EndDuringTheCloseBox, AfterTheBoxWasAnsweredSaysNothingMore) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    window->close();
+    ASSERT_EQ(m_boxes.size(), 1U);
+
+    testing::internal::CaptureStderr();
+    window->EndSession();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(window->exitStatus(), 0);
+}
+
 // What the session manager is answered: a save that failed says so, and the window goes on.
 class SessionSaveFailure : public UnattendedEnd {};
 
