@@ -4,10 +4,10 @@
 #include "AppTexts.h"
 #include "DialogPlacement.h"
 #include "Fonts.h"
-#include "MainStatusBar.h"
 #include "PromotionTexts.h"
 #include "TCommandMenus.h"
 #include "TDebtEntryPage.h"
+#include "TMainStatusBar.h"
 #include "TPromotionPage.h"
 #include "ToolbarButtons.h"
 #include "WindowPlacement.h"
@@ -21,7 +21,6 @@
 #include "platform/ValuesFilePath.h"
 #include "platform/WindowSystem.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
 #include "widgets/TApplicationHint.h"
 #include "widgets/THTMLHint.h"
 #include "widgets/TMessageBox.h"
@@ -137,9 +136,8 @@ void TfrmMain::buildClientArea() {
     m_notebook->tabBar()->setAccessibleTabName(1, QStringLiteral("Promotion"));
     m_notebook->notebookTabBar()->setActiveCaption(WindowFont(TFontRole::ActiveTab), Qt::blue);
 
-    statusBar = CreateMainStatusBar(client);
-    statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
-    connectStatusBar();
+    m_statusBar = &TMainStatusBar::Create(*client, [this](QObject* sender) { GoOnline(sender); });
+    m_statusBar->bar().setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     HTMLHint1 = new THTMLHint(WindowFont(TFontRole::Tooltip), this);
     HTMLHint1->setObjectName(QStringLiteral("HTMLHint1"));
 
@@ -254,48 +252,8 @@ void TfrmMain::InstallApplicationHandlers() {
         [this] { Guarded(m_applicationHint, [this] { AppOnHint(m_applicationHint); }); });
 }
 
-void TfrmMain::connectStatusBar() {
-    connect(statusBar, &TabfStatusBar::mouseMoved, this,
-            [this](Qt::KeyboardModifiers shift, const QPoint& position) {
-                Guarded(statusBar, [this, shift, position] {
-                    statusBarMouseMove(statusBar, shift, position.x(), position.y());
-                });
-            });
-    connect(statusBar, &TabfStatusBar::panelClicked, this, [this](int panel) {
-        Guarded(statusBar, [this, panel] { statusBarPanelClick(panel); });
-    });
-    connect(statusBar, &TabfStatusBar::resized, this,
-            [this] { Guarded(statusBar, [this] { statusBarResize(statusBar); }); });
-}
-
 void TfrmMain::AppOnHint(QObject* /*sender*/) {
-    statusBar->setPanelText(HintPanel, LongHint(m_applicationHint->hint()));
-}
-
-void TfrmMain::statusBarMouseMove(QObject* /*sender*/, Qt::KeyboardModifiers /*shift*/, int x,
-                                  int /*y*/) {
-    // Two limits on purpose: from 115 to 120 the default cursor shows with the visit text.
-    int webWidth = statusBar->panel(WebPanel).Width;
-    statusBar->setCursor(x < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    webWidth = statusBar->panel(WebPanel).Width;
-    statusBar->setPanelText(HintPanel, x > webWidth
-                                           ? QStringLiteral("Halvorn Software")
-                                           : QStringLiteral("Click to visit ") + CompanySiteName());
-}
-
-void TfrmMain::statusBarPanelClick(int panel) {
-    if (statusBar->panel(panel).Name != QLatin1String("WebPanel")) {
-        return;
-    }
-    // A link that cannot be opened from the status bar is not worth a message.
-    try {
-        GoOnline(statusBar);
-    } catch (...) { // NOLINT(bugprone-empty-catch)
-    }
-}
-
-void TfrmMain::statusBarResize(QObject* /*sender*/) {
-    statusBar->setPanelWidth(HintPanel, statusBar->width() - statusBar->panel(WebPanel).Width - 2);
+    m_statusBar->showHint(m_applicationHint->hint());
 }
 
 void TfrmMain::ApplicationActivate() {

@@ -23,7 +23,7 @@ class TCommandMenus;
 struct TDialogContext;
 class TDebtEntryPage;
 class THTMLHint;
-class TabfStatusBar;
+class TMainStatusBar;
 class TOvcNotebook;
 class TOvcURL;
 class TPlatformServices;
@@ -66,12 +66,6 @@ public:
 
     /// The application hint changed: its long part goes into the status bar's hint panel.
     void AppOnHint(QObject* sender);
-
-    /// The pointer moved over the status bar, `x` and `y` in its coordinates.
-    void statusBarMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
-    /// A mouse button was released over status bar panel `panel`.
-    void statusBarPanelClick(int panel);
-    void statusBarResize(QObject* sender);
 
     /// Centres `form` over this window, keeping its left and top edges at 0 or more.
     void CenterForm(QWidget& form);
@@ -116,7 +110,6 @@ private:
     void Tell(const QString& title, const QString& text, TMessageBox::Icon icon);
     QWidget* BoxOwner() const;
     void ReadRegionalSettings();
-    void connectStatusBar();
     TDialogContext DialogContext();
     std::string decimalSeparator() const override;
     void collectTypedRows() override;
@@ -129,7 +122,7 @@ private:
     TValuesLifecycle& m_values;
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
-    TabfStatusBar* statusBar = nullptr;
+    TMainStatusBar* m_statusBar = nullptr;
     THTMLHint* HTMLHint1 = nullptr;                // every tooltip of the program
     TApplicationHint* m_applicationHint = nullptr; // from start-up step 11 on
     TDebtEntryPage* m_page = nullptr;
