@@ -21,13 +21,13 @@
 #include "platform/ValuesFilePath.h"
 #include "platform/WindowSystem.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/TApplicationHint.h"
-#include "widgets/THTMLHint.h"
 #include "widgets/TMessageBox.h"
-#include "widgets/TNotebookTabBar.h"
-#include "widgets/TOvcNotebook.h"
-#include "widgets/TOvcURL.h"
-#include "widgets/TabfStatusBar.h"
+#include "widgets/hints/TApplicationHint.h"
+#include "widgets/hints/THTMLHint.h"
+#include "widgets/labels/TOvcURL.h"
+#include "widgets/notebook/TNotebookTabBar.h"
+#include "widgets/notebook/TOvcNotebook.h"
+#include "widgets/status/TabfStatusBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>

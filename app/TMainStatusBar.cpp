@@ -4,8 +4,8 @@
 #include "Fonts.h"
 #include "app/LinkConfiguration.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
-#include "widgets/TabfStatusBar.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/status/TabfStatusBar.h"
 
 #include <QApplication>
 

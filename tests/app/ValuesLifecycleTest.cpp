@@ -6,7 +6,7 @@
 #include "storage/TPosixFileSystem.h"
 #include "storage/ValuesFile.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
