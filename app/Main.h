@@ -30,7 +30,8 @@ class TPlatformServices;
 class TPromotionPage;
 
 /// The main window: builds the client area, runs the start-up sequence, recalculates when
-/// an entry field is left, recovers from impossible calculations, and saves at close.
+/// an entry field is left and recovers from impossible calculations. Its values file's load
+/// and saves are its TValuesLifecycle's.
 class TfrmMain : public QMainWindow, public TCommandTarget, private TValuesWindow {
     Q_OBJECT
 
