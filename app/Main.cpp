@@ -4,10 +4,10 @@
 #include "AppTexts.h"
 #include "DialogPlacement.h"
 #include "Fonts.h"
-#include "MainStatusBar.h"
 #include "PromotionTexts.h"
 #include "TCommandMenus.h"
 #include "TDebtEntryPage.h"
+#include "TMainStatusBar.h"
 #include "TPromotionPage.h"
 #include "ToolbarButtons.h"
 #include "WindowPlacement.h"
@@ -20,34 +20,26 @@
 #include "platform/PlatformServices.h"
 #include "platform/ValuesFilePath.h"
 #include "platform/WindowSystem.h"
-#include "storage/ValuesFile.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
-#include "widgets/TApplicationHint.h"
-#include "widgets/THTMLHint.h"
 #include "widgets/TMessageBox.h"
-#include "widgets/TNotebookTabBar.h"
-#include "widgets/TOvcNotebook.h"
-#include "widgets/TOvcURL.h"
-#include "widgets/TabfStatusBar.h"
+#include "widgets/hints/TApplicationHint.h"
+#include "widgets/hints/THTMLHint.h"
+#include "widgets/labels/TOvcURL.h"
+#include "widgets/notebook/TNotebookTabBar.h"
+#include "widgets/notebook/TOvcNotebook.h"
+#include "widgets/status/TabfStatusBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScopedValueRollback>
-#include <QSessionManager>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <cstdio>
 
 namespace velmora {
-
-TfrmMain* frmMain = nullptr;
 
 namespace {
 
@@ -69,20 +61,6 @@ void SetBackgroundColour(QWidget& widget, const QColor& colour) {
     widget.setAutoFillBackground(true);
 }
 
-/// Whether a save may replace the file found at start-up: one that could not be used is kept.
-bool CanBeSaved(TFileReadStatus file) {
-    return file != TFileReadStatus::Unreadable && file != TFileReadStatus::TooLarge;
-}
-
-/// Where an unattended end reports what a box would have said; the journal keeps it.
-void ReportOnStandardError(const QString& text) {
-    // One line, so that the journal keeps the message as one entry.
-    const QByteArray line =
-        (ApplicationTitle() + QStringLiteral(": ") + text).simplified().toLocal8Bit();
-    std::fprintf(stderr, "%s\n", line.constData());
-    std::fflush(stderr);
-}
-
 bool IsPartOf(const QObject* object, const QObject* window) {
     for (; object != nullptr; object = object->parent()) {
         if (object == window) {
@@ -95,16 +73,19 @@ bool IsPartOf(const QObject* object, const QObject* window) {
 } // namespace
 
 TfrmMain::TfrmMain(TPlatformServices& services, QWidget* parent)
-    : TfrmMain(services, CreateSystemFileSystem(), nullptr, parent) {}
+    : TfrmMain(services, std::make_unique<TValuesLifecycle>(), nullptr, parent) {}
 
 TfrmMain::TfrmMain(TPlatformServices& services, TFileSystem& files, QWidget* parent)
-    : TfrmMain(services, nullptr, &files, parent) {}
+    : TfrmMain(services, std::make_unique<TValuesLifecycle>(files), nullptr, parent) {}
 
-TfrmMain::TfrmMain(TPlatformServices& services, std::unique_ptr<TFileSystem> systemFiles,
-                   TFileSystem* files, QWidget* parent)
-    : QMainWindow(parent), m_services(services), m_systemFiles(std::move(systemFiles)),
-      m_files(files != nullptr ? *files : *m_systemFiles) {
-    frmMain = this;
+TfrmMain::TfrmMain(TPlatformServices& services, TValuesLifecycle& values, QWidget* parent)
+    : TfrmMain(services, nullptr, &values, parent) {}
+
+TfrmMain::TfrmMain(TPlatformServices& services, std::unique_ptr<TValuesLifecycle> ownValues,
+                   TValuesLifecycle* values, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_ownValues(std::move(ownValues)),
+      m_values(values != nullptr ? *values : *m_ownValues) {
+    m_values.attach(*this, *this, Debts);
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
     setUpFrame();
@@ -112,19 +93,13 @@ TfrmMain::TfrmMain(TPlatformServices& services, std::unique_ptr<TFileSystem> sys
     // beside the main window and the main window appears where it stays.
     CentreOnPointerScreen(*this, m_services.WindowSystem());
     m_services.Help().SetCallerWindow(this, m_services.WindowSystem());
-    // Also sent at a checkpoint and at a logout that is then cancelled: the program saves
-    // and goes on. The session's real end arrives as the application's quit request.
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager& /*manager*/) { Guarded(this, [this] { SaveForSession(); }); });
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
     // FormDestroy: nothing may reach a window that is going away.
     SetApplicationExceptionHandler(nullptr);
-    if (frmMain == this) {
-        frmMain = nullptr;
-    }
+    m_values.detach(*this);
 }
 
 void TfrmMain::buildClientArea() {
@@ -161,9 +136,8 @@ void TfrmMain::buildClientArea() {
     m_notebook->tabBar()->setAccessibleTabName(1, QStringLiteral("Promotion"));
     m_notebook->notebookTabBar()->setActiveCaption(WindowFont(TFontRole::ActiveTab), Qt::blue);
 
-    statusBar = CreateMainStatusBar(client);
-    statusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
-    connectStatusBar();
+    m_statusBar = &TMainStatusBar::Create(*client, [this](QObject* sender) { GoOnline(sender); });
+    m_statusBar->bar().setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     HTMLHint1 = new THTMLHint(WindowFont(TFontRole::Tooltip), this);
     HTMLHint1->setObjectName(QStringLiteral("HTMLHint1"));
 
@@ -210,7 +184,7 @@ void TfrmMain::FormCreate() {
 
         ReadRegionalSettings();
         m_page->setBeeper([this] { m_services.Beep(); });
-        LoadValues();
+        m_values.load();
         m_page->showRows(Debts);
 
         InstallApplicationHandlers();
@@ -218,13 +192,13 @@ void TfrmMain::FormCreate() {
         HTMLHint1->setPauses(TooltipShowPause, TooltipHidePause);
         Calculate(this);
 
-        if (!HasRunBefore) {
+        if (!m_values.hasRunBefore()) {
             // The flag is set even when the help cannot be shown, so the topic is not
             // requested again at every start; the failure is still reported.
-            HasRunBefore = true;
+            m_values.markRunBefore();
             m_services.Help().ShowContext(m_helpFile, FirstRunHelpContext);
         }
-        HasRunBefore = true;
+        m_values.markRunBefore();
     });
 }
 
@@ -247,15 +221,20 @@ void TfrmMain::ReadRegionalSettings() {
     m_page->setRegionalSettings(m_regionalSettings);
 }
 
-void TfrmMain::LoadValues() {
-    const TLoadedValues loaded =
-        LoadValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
-    m_loadedFile = loaded.FileStatus;
-    HasRunBefore = loaded.HasRunBefore;
-}
-
 QString TfrmMain::valuesFilePath() const {
     return ValuesFilePath(AppDataFolder, AppSubfolder);
+}
+
+std::string TfrmMain::decimalSeparator() const {
+    return m_regionalSettings.DecimalSeparator;
+}
+
+void TfrmMain::collectTypedRows() {
+    m_page->readDescriptions(Debts);
+}
+
+void TfrmMain::quitHelp() {
+    m_services.Help().QuitAll();
 }
 
 void TfrmMain::InstallApplicationHandlers() {
@@ -273,48 +252,8 @@ void TfrmMain::InstallApplicationHandlers() {
         [this] { Guarded(m_applicationHint, [this] { AppOnHint(m_applicationHint); }); });
 }
 
-void TfrmMain::connectStatusBar() {
-    connect(statusBar, &TabfStatusBar::mouseMoved, this,
-            [this](Qt::KeyboardModifiers shift, const QPoint& position) {
-                Guarded(statusBar, [this, shift, position] {
-                    statusBarMouseMove(statusBar, shift, position.x(), position.y());
-                });
-            });
-    connect(statusBar, &TabfStatusBar::panelClicked, this, [this](int panel) {
-        Guarded(statusBar, [this, panel] { statusBarPanelClick(panel); });
-    });
-    connect(statusBar, &TabfStatusBar::resized, this,
-            [this] { Guarded(statusBar, [this] { statusBarResize(statusBar); }); });
-}
-
 void TfrmMain::AppOnHint(QObject* /*sender*/) {
-    statusBar->setPanelText(HintPanel, LongHint(m_applicationHint->hint()));
-}
-
-void TfrmMain::statusBarMouseMove(QObject* /*sender*/, Qt::KeyboardModifiers /*shift*/, int x,
-                                  int /*y*/) {
-    // Two limits on purpose: from 115 to 120 the default cursor shows with the visit text.
-    int webWidth = statusBar->panel(WebPanel).Width;
-    statusBar->setCursor(x < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    webWidth = statusBar->panel(WebPanel).Width;
-    statusBar->setPanelText(HintPanel, x > webWidth
-                                           ? QStringLiteral("Halvorn Software")
-                                           : QStringLiteral("Click to visit ") + CompanySiteName());
-}
-
-void TfrmMain::statusBarPanelClick(int panel) {
-    if (statusBar->panel(panel).Name != QLatin1String("WebPanel")) {
-        return;
-    }
-    // A link that cannot be opened from the status bar is not worth a message.
-    try {
-        GoOnline(statusBar);
-    } catch (...) { // NOLINT(bugprone-empty-catch)
-    }
-}
-
-void TfrmMain::statusBarResize(QObject* /*sender*/) {
-    statusBar->setPanelWidth(HintPanel, statusBar->width() - statusBar->panel(WebPanel).Width - 2);
+    m_statusBar->showHint(m_applicationHint->hint());
 }
 
 void TfrmMain::ApplicationActivate() {
@@ -420,70 +359,20 @@ void TfrmMain::CenterForm(QWidget& form) {
     CentreOver(form, frameGeometry(), TClamp::AtOrigin, m_services.WindowSystem());
 }
 
-void TfrmMain::SaveValuesAtExit() {
-    m_page->readDescriptions(Debts);
-    if (!CanBeSaved(m_loadedFile)) {
-        Tell(ApplicationTitle(),
-             ValuesNotSavedMessage(QDir::toNativeSeparators(valuesFilePath()),
-                                   m_loadedFile == TFileReadStatus::TooLarge),
-             TMessageBox::Icon::Warning);
-        return;
-    }
-    SaveValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts,
-                   HasRunBefore);
-}
-
 void TfrmMain::FormActivate() {
     m_page->firstDescription()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TfrmMain::FormClose() {
-    m_services.Help().QuitAll();
-    SaveValuesAtExit();
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    // A save that fails is reported, but the window still closes: a file that can never be
-    // written must not keep the person from ending the program.
-    if (!m_closed) {
-        m_closed = true;
-        Guarded(this, [this] { FormClose(); });
-    }
+    m_values.saveAtClose();
     event->accept();
 }
 
-void TfrmMain::EndSession() {
-    m_unattended = true;
-    if (!m_closed) {
-        m_closed = true;
-        m_services.Help().QuitAll();
-        m_exitStatus = SaveWithoutBoxes() ? 0 : SaveFailedExitStatus;
-    }
-    close();
-}
-
-void TfrmMain::SaveForSession() {
-    if (!m_closed) {
-        SaveWithoutBoxes();
-    }
-}
-
-bool TfrmMain::SaveWithoutBoxes() {
-    const QScopedValueRollback unattended(m_unattended, true);
-    try {
-        SaveValuesAtExit();
-    } catch (...) {
-        ReportOnStandardError(ErrorText(std::current_exception()));
-        return false;
-    }
-    return CanBeSaved(m_loadedFile);
-}
-
 void TfrmMain::Tell(const QString& title, const QString& text, TMessageBox::Icon icon) {
-    if (m_unattended) {
-        ReportOnStandardError(text);
-        return;
-    }
+    m_values.tell(title, text, icon);
+}
+
+void TfrmMain::showBox(const QString& title, const QString& text, TMessageBox::Icon icon) {
     TMessageBox::Show(BoxOwner(), title, text, icon);
 }
 

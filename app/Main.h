@@ -3,6 +3,7 @@
 
 #include "TCommandTarget.h"
 #include "TLinkTable.h"
+#include "TValuesLifecycle.h"
 #include "core/DebtRow.h"
 #include "core/RegionalSettings.h"
 #include "storage/TFileSystem.h"
@@ -22,21 +23,25 @@ class TCommandMenus;
 struct TDialogContext;
 class TDebtEntryPage;
 class THTMLHint;
-class TabfStatusBar;
+class TMainStatusBar;
 class TOvcNotebook;
 class TOvcURL;
 class TPlatformServices;
 class TPromotionPage;
 
 /// The main window: builds the client area, runs the start-up sequence, recalculates when
-/// an entry field is left, recovers from impossible calculations, and saves at close.
-class TfrmMain : public QMainWindow, public TCommandTarget {
+/// an entry field is left and recovers from impossible calculations. Its values file's load
+/// and saves are its TValuesLifecycle's.
+class TfrmMain : public QMainWindow, public TCommandTarget, private TValuesWindow {
     Q_OBJECT
 
 public:
     /// The values file is read and written through `files`; the first form uses the system's.
     explicit TfrmMain(TPlatformServices& services, QWidget* parent = nullptr);
     TfrmMain(TPlatformServices& services, TFileSystem& files, QWidget* parent = nullptr);
+    /// The values file's lifecycle is `values`, made before the window so that a request to
+    /// end can reach it while the window is still being created.
+    TfrmMain(TPlatformServices& services, TValuesLifecycle& values, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     /// Reads the twenty numeric fields into the rows and shows the total and the average.
@@ -63,43 +68,26 @@ public:
     /// The application hint changed: its long part goes into the status bar's hint panel.
     void AppOnHint(QObject* sender);
 
-    /// The pointer moved over the status bar, `x` and `y` in its coordinates.
-    void statusBarMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
-    /// A mouse button was released over status bar panel `panel`.
-    void statusBarPanelClick(int panel);
-    void statusBarResize(QObject* sender);
-
     /// Centres `form` over this window, keeping its left and top edges at 0 or more.
     void CenterForm(QWidget& form);
 
     /// Opens the promoted product's site, marked as coming from its screenshot.
     void imgScreenShotClick(QObject* sender);
 
-    /// The system or the desktop session ends the program, and nobody may be there to answer
-    /// a box: help closes, the rows are saved, a failure is reported on standard error
-    /// instead of in a box, and the window closes, leaving exitStatus(). Ending the event
-    /// loops is the caller's: the window does not stop the application it runs in. A second
-    /// request changes nothing.
-    void EndSession();
+    /// The system or the desktop session ends the program (TValuesLifecycle::endUnattended).
+    /// Ending the event loops is the caller's: the window does not stop the application it
+    /// runs in.
+    void EndSession() { m_values.endUnattended(); }
 
-    /// The session manager asks for the data to be saved: at a checkpoint, and at a logout
-    /// that may still be cancelled. The rows are saved and nothing else happens; no window
-    /// opens, a failure is reported on standard error.
-    void SaveForSession();
+    /// The session manager asks for the data to be saved (TValuesLifecycle::saveForSession).
+    bool SaveForSession() { return m_values.saveForSession(); }
 
-    /// Writes the rows and the first-run flag to the values file. When the file found at
-    /// start-up could not be used, it is left as it is and the person is told why instead.
-    void SaveValuesAtExit();
-
-    /// Whether the window has closed (and saved): it does so once.
-    bool hasClosed() const { return m_closed; }
-    /// The exit status after EndSession: 0, or SaveFailedExitStatus when the rows could not
-    /// be saved.
-    int exitStatus() const { return m_exitStatus; }
+    bool hasClosed() const { return m_values.hasClosed(); }
+    int exitStatus() const { return m_values.exitStatus(); }
 
     const TDebts& debts() const { return Debts; }
-    bool hasRunBefore() const { return HasRunBefore; }
-    QString valuesFilePath() const;
+    bool hasRunBefore() const { return m_values.hasRunBefore(); }
+    QString valuesFilePath() const override;
     QString helpFilePath() const { return m_helpFile; }
     QString referralSuffix() const { return ReferralSuffix; }
 
@@ -108,35 +96,34 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TfrmMain(TPlatformServices& services, std::unique_ptr<TFileSystem> systemFiles,
-             TFileSystem* files, QWidget* parent);
+    TfrmMain(TPlatformServices& services, std::unique_ptr<TValuesLifecycle> ownValues,
+             TValuesLifecycle* values, QWidget* parent);
     void buildClientArea();
     void setUpFrame();
     void FormCreate();
     void SetupTaskbarButton();
     void SetupGlassFrame();
     void FormActivate();
-    void FormClose();
     void ApplicationActivate();
-    void LoadValues();
     void InstallApplicationHandlers();
     void ZeroDebtRows();
     void ClearAfterMathError();
-    bool SaveWithoutBoxes();
     void Tell(const QString& title, const QString& text, TMessageBox::Icon icon);
     QWidget* BoxOwner() const;
     void ReadRegionalSettings();
-    void connectStatusBar();
     TDialogContext DialogContext();
+    std::string decimalSeparator() const override;
+    void collectTypedRows() override;
+    void quitHelp() override;
+    void showBox(const QString& title, const QString& text, TMessageBox::Icon icon) override;
     template <typename Dialog> void ShowDialog(Dialog*& reference);
 
     TPlatformServices& m_services;
-    std::unique_ptr<TFileSystem> m_systemFiles;
-    TFileSystem& m_files;
-    TFileReadStatus m_loadedFile = TFileReadStatus::Missing;
+    std::unique_ptr<TValuesLifecycle> m_ownValues;
+    TValuesLifecycle& m_values;
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
-    TabfStatusBar* statusBar = nullptr;
+    TMainStatusBar* m_statusBar = nullptr;
     THTMLHint* HTMLHint1 = nullptr;                // every tooltip of the program
     TApplicationHint* m_applicationHint = nullptr; // from start-up step 11 on
     TDebtEntryPage* m_page = nullptr;
@@ -146,9 +133,6 @@ private:
     TLinkTable m_links;
     QString m_helpFile;
     bool m_activatedOnce = false;
-    bool m_closed = false;     // the close handler has run; it runs, and saves, once
-    bool m_unattended = false; // nobody may be there to answer a box: reports go to stderr
-    int m_exitStatus = 0;
 
     TDebts Debts{};
     QString AppDataFolder;
@@ -156,14 +140,7 @@ private:
     QString ProgramFolder; // with its trailing separator
     QString ReferralPrefix;
     QString ReferralSuffix;
-    bool HasRunBefore = false;    // false until a start-up has offered the first-run help
     TOvcURL* UrlOnline = nullptr; // hidden; every link of the window is opened through it
 };
-
-/// The exit status of an unattended end whose save failed, or that kept an unusable file.
-constexpr int SaveFailedExitStatus = 1;
-
-/// The main window from the start of its creation until its destruction; null otherwise.
-extern TfrmMain* frmMain;
 
 } // namespace velmora

@@ -3,26 +3,11 @@
 #include "TApplication.h"
 #include "TLogFile.h"
 #include "TUnscaledDisplay.h"
+#include "TValuesLifecycle.h"
 #include "platform/PlatformServices.h"
 #include "platform/SessionEndSignals.h"
-#include "widgets/ExceptionHandling.h"
 
 #include <optional>
-
-namespace {
-
-/// The system ends the program (a signal, the desktop session's end): nobody is there to
-/// answer a box. From the start of the main window's creation on, so a request that comes
-/// while a start-up box is open ends the program too.
-void EndUnattended() {
-    if (velmora::frmMain != nullptr) {
-        velmora::Guarded(velmora::frmMain, [] { velmora::frmMain->EndSession(); });
-        // Every event loop ends, not only the main one: a modal box or dialog runs its own.
-        QCoreApplication::exit(velmora::frmMain->exitStatus());
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     auto unscaled = std::make_optional<velmora::TUnscaledDisplay>();
@@ -35,12 +20,17 @@ int main(int argc, char** argv) {
     velmora::TSessionEndSignals sessionEnd;
     const std::unique_ptr<velmora::TPlatformServices> services =
         velmora::CreateSystemPlatformServices();
-    // Connected before the window is created: no event is handled before then, and a signal
-    // that came earlier waits in the watcher until something is connected.
-    QObject::connect(&sessionEnd, &velmora::TSessionEndSignals::ended, &application, EndUnattended);
+    // The system ends the program (a signal, the desktop session's end): nobody is there to
+    // answer a box. Connected before the window is created: no event is handled before then,
+    // and a signal that came earlier waits in the watcher until something is connected. From
+    // the start of the window's creation on, so a request that comes while a start-up box is
+    // open ends the program too.
+    velmora::TValuesLifecycle values;
+    const auto endUnattended = [&values] { values.endUnattendedAndExit(); };
+    QObject::connect(&sessionEnd, &velmora::TSessionEndSignals::ended, &application, endUnattended);
     QObject::connect(&application, &velmora::TApplication::quitRequested, &application,
-                     EndUnattended);
-    velmora::TfrmMain window(*services);
+                     endUnattended);
+    velmora::TfrmMain window(*services, values);
     if (window.hasClosed()) {
         // Ended while a start-up box was open: the event loop must not start.
         return window.exitStatus();

@@ -2,9 +2,9 @@
 #include "TDebtEntryPage.h"
 
 #include "Fonts.h"
-#include "widgets/FocusExit.h"
-#include "widgets/TOvcNumericField.h"
-#include "widgets/TResultLabel.h"
+#include "widgets/entry/FocusExit.h"
+#include "widgets/entry/TOvcNumericField.h"
+#include "widgets/labels/TResultLabel.h"
 
 #include <QCoreApplication>
 #include <QEvent>

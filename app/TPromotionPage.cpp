@@ -5,9 +5,9 @@
 #include "PromotionTexts.h"
 #include "app/LinkConfiguration.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
-#include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/labels/THTMLabel.h"
 
 #include <QFrame>
 #include <QPalette>

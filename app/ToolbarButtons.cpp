@@ -2,8 +2,8 @@
 #include "ToolbarButtons.h"
 
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
 #include "widgets/TGlyphIconEngine.h"
+#include "widgets/hints/Hints.h"
 
 #include <QToolButton>
 

@@ -5,9 +5,9 @@
 #include "DialogLook.h"
 #include "platform/PlatformServices.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
 #include "widgets/TImage.h"
-#include "widgets/TOvcURL.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/labels/TOvcURL.h"
 
 #include <QFrame>
 #include <QLabel>

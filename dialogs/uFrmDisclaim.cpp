@@ -3,8 +3,8 @@
 
 #include "DialogLook.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/Hints.h"
-#include "widgets/THTMLabel.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/labels/THTMLabel.h"
 
 #include <QIcon>
 #include <QToolButton>

@@ -5,6 +5,10 @@
 # fuzzing run of the file and number readers, every test through CTest (the package's checks
 # among them), the package installed, run and purged where the machine may be changed, and the
 # whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+#   scripts/test.sh              every step, in order
+#   scripts/test.sh STEP...      only those steps, by the names each step prints as it starts
+# The steps that read the default build (test-names, clang-tidy, tests, package) expect the
+# build step to have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,71 +35,101 @@ summary() {
   printf '%5d s  in all\n' "$SECONDS"
 }
 
-step bootstrap
-bash scripts/bootstrap.sh
-bash scripts/check-path-case.sh
+step_bootstrap() {
+  bash scripts/bootstrap.sh
+  bash scripts/check-path-case.sh
+}
 
-step formatting and layers
-bash scripts/check-format.sh
-bash scripts/check-layers.sh
+step_format_and_layers() {
+  bash scripts/check-format.sh
+  bash scripts/check-layers.sh
+}
 
-step build
-cmake --preset default
-cmake --build --preset default
+step_build() {
+  cmake --preset default
+  cmake --build --preset default
+}
 
-step test names
-# A name carrying a printed parameter changes from build to build and breaks `ctest -R`.
-if ctest --preset default -N | grep -E 'GetParam|-byte object'; then
-  echo "test: the test names above carry a printed parameter; give the suite a name generator" >&2
-  exit 1
+step_test_names() {
+  python3 scripts/check-test-names.py default
+}
+
+step_clang_tidy() {
+  bash scripts/tidy.sh build/default
+}
+
+qt_windows=""
+step_qt_windows() {
+  # Built once into its cache, then reused (about half an hour cold on two cores).
+  qt_windows=$(bash scripts/build-windows-qt.sh | tail -1)
+}
+
+step_windows() {
+  # The Windows program, its installer and its tests, and the installed program end to end,
+  # under Wine.
+  [ -n "$qt_windows" ] || step_qt_windows
+  cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_windows"
+  cmake --build --preset windows
+  ctest --preset windows
+}
+
+run_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+}
+
+step_core_clang() {
+  run_preset core-clang
+}
+
+step_core_soft_extended() {
+  run_preset core-soft-extended
+}
+
+step_fuzzing() {
+  bash scripts/fuzz.sh
+}
+
+step_tests() {
+  ctest --preset default
+}
+
+step_package() {
+  # The package the suite just built and checked (the package_build test makes it as the
+  # README's install command does): installed, run and purged for real where the machine may
+  # be changed (root with CI=true); elsewhere this step says why it skipped.
+  local packages=(build/default/tests/package/deb/velmora_*.deb)
+  bash tests/package/InstallTest.sh "${packages[0]}" tests/smoke/data/first-run-qelvin.ini
+}
+
+step_sanitizers() {
+  run_preset asan-ubsan
+}
+
+steps=(bootstrap format-and-layers build test-names clang-tidy qt-windows windows core-clang
+  core-soft-extended fuzzing tests package sanitizers)
+
+selected=("$@")
+if [ ${#selected[@]} -eq 0 ]; then
+  selected=("${steps[@]}")
 fi
-# Every test carries a label, so `ctest -L <layer>` leaves none out.
-ctest --preset default --show-only=json-v1 | python3 -c '
-import json, sys
-tests = json.load(sys.stdin)["tests"]
-bare = [t["name"] for t in tests
-        if not any(p["name"] == "LABELS" for p in t.get("properties", []))]
-for name in bare:
-    print(f"test: {name} has no label; register it with velmora_add_gtests or give it LABELS",
-          file=sys.stderr)
-sys.exit(1 if bare else 0)'
-
-step clang-tidy
-bash scripts/tidy.sh build/default
-
-step "Qt for Windows"
-# Built once into its cache, then reused (about half an hour cold on two cores).
-qt_windows=$(bash scripts/build-windows-qt.sh | tail -1)
-
-step windows
-# The Windows program, its installer and its tests, and the installed program end to end,
-# under Wine.
-cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_windows"
-cmake --build --preset windows
-ctest --preset windows
-
-for preset in core-clang core-soft-extended; do
-  step "$preset"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
+is_step() {
+  local known
+  for known in "${steps[@]}"; do
+    [ "$known" = "$1" ] && return 0
+  done
+  return 1
+}
+for name in "${selected[@]}"; do
+  if ! is_step "$name"; then
+    echo "test: no step '$name'; the steps are: ${steps[*]}" >&2
+    exit 2
+  fi
 done
 
-step fuzzing
-bash scripts/fuzz.sh
-
-step tests
-ctest --preset default
-
-step package
-# The package the suite just built and checked (the package_build test makes it as the
-# README's install command does): installed, run and purged for real where the machine may be
-# changed (root with CI=true); elsewhere this step says why it skipped.
-packages=(build/default/tests/package/deb/velmora_*.deb)
-bash tests/package/InstallTest.sh "${packages[0]}" tests/smoke/data/first-run-qelvin.ini
-
-step sanitizers
-cmake --preset asan-ubsan
-cmake --build --preset asan-ubsan
-ctest --preset asan-ubsan
+for name in "${selected[@]}"; do
+  step "$name"
+  "step_${name//-/_}"
+done
 summary

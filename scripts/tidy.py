@@ -9,6 +9,8 @@ change to one of them, a header included three levels down or a generated moc fi
 checks the file again. Only clean results are kept, so a finding shows on every run.
 
     scripts/tidy.py <build folder>
+
+One clang-tidy runs on each core this process may use; VELMORA_TIDY_JOBS=N runs N at a time.
 """
 
 import concurrent.futures
@@ -24,6 +26,11 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 OUR_FOLDERS = ("core", "storage", "platform", "widgets", "dialogs", "app", "cli", "finance",
                "tests", "bench", "fuzz")
+
+
+def usable_cores() -> int:
+    """Every core this process may run on: one clang-tidy each."""
+    return len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
 
 
 def cache_folder() -> Path:
@@ -143,7 +150,7 @@ def main() -> int:
         return file, done
 
     failed = []
-    jobs = int(os.environ.get("VELMORA_TIDY_JOBS", "2"))
+    jobs = int(os.environ.get("VELMORA_TIDY_JOBS", "0")) or usable_cores()
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for file, done in pool.map(check, pending):
             if done.returncode != 0:

@@ -4,7 +4,7 @@
 // box is open.
 #include "MainWindowFixture.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include <QMainWindow>
 

@@ -3,9 +3,9 @@
 #include "TRecordingMain.h"
 #include "app/LinkConfiguration.h"
 #include "core/MenuAccelerators.h"
-#include "widgets/Hints.h"
 #include "widgets/TGlyphIconEngine.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
+#include "widgets/hints/Hints.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

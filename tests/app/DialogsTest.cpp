@@ -5,9 +5,9 @@
 #include "dialogs/TModalLoop.h"
 #include "dialogs/uFrmAbout.h"
 #include "dialogs/uFrmDisclaim.h"
-#include "widgets/TApplicationHint.h"
-#include "widgets/THTMLHint.h"
-#include "widgets/TabfStatusBar.h"
+#include "widgets/hints/TApplicationHint.h"
+#include "widgets/hints/THTMLHint.h"
+#include "widgets/status/TabfStatusBar.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 #include "app/TDebtEntryPage.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 #include "app/LinkConfiguration.h"
-#include "widgets/TOvcURL.h"
+#include "widgets/labels/TOvcURL.h"
 
 #include <QAbstractButton>
 #include <QAction>

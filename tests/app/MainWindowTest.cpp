@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

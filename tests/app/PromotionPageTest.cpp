@@ -2,11 +2,11 @@
 #include "MainWindowFixture.h"
 #include "app/LinkConfiguration.h"
 #include "app/PromotionTexts.h"
-#include "widgets/Hints.h"
-#include "widgets/THTMLHint.h"
-#include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
-#include "widgets/TOvcURL.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/hints/THTMLHint.h"
+#include "widgets/labels/THTMLabel.h"
+#include "widgets/labels/TOvcURL.h"
 
 #include <QMouseEvent>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "app/LinkConfiguration.h"
 #include "core/MathError.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

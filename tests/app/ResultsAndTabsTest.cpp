@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
-#include "widgets/TNotebookTabBar.h"
-#include "widgets/TOvcNotebook.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
+#include "widgets/notebook/TNotebookTabBar.h"
+#include "widgets/notebook/TOvcNotebook.h"
 
 #include <QAccessible>
 

@@ -2,10 +2,10 @@
 #include "MainWindowFixture.h"
 #include "TRecordingMain.h"
 #include "app/LinkConfiguration.h"
-#include "widgets/Hints.h"
-#include "widgets/TApplicationHint.h"
-#include "widgets/THTMLHint.h"
-#include "widgets/TabfStatusBar.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/hints/TApplicationHint.h"
+#include "widgets/hints/THTMLHint.h"
+#include "widgets/status/TabfStatusBar.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

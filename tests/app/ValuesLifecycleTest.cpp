@@ -6,7 +6,7 @@
 #include "storage/FileWriteError.h"
 #include "storage/ValuesFile.h"
 #include "widgets/ExceptionHandling.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -139,6 +139,97 @@ TEST_P(UnattendedEnd, ReportsOnStandardErrorAndInTheExitStatusNeverInABox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, UnattendedEnd, testing::ValuesIn(UnattendedCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+// A signal while the box of a close that could not save is open: nothing was saved, so the
+// end says so on standard error and in its exit status, once.
+class EndDuringTheCloseBox : public UnattendedEnd {};
+
+TEST_P(EndDuringTheCloseBox, ReportsTheUnsavedRowsOnStandardErrorAndInTheExitStatus) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
+    std::string reported;
+    TMessageBox::SetTestHook([this, &window, &reported](const TMessageBoxRecord& box) {
+        m_boxes.push_back(box);
+        testing::internal::CaptureStderr();
+        window->EndSession();
+        reported = testing::internal::GetCapturedStderr();
+    });
+    window->close();
+
+    ASSERT_EQ(m_boxes.size(), 1U) << "the close's own box, and no other";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->exitStatus(), SaveFailedExitStatus);
+    EXPECT_NE(reported.find(c.Reported), std::string::npos) << reported;
+    EXPECT_NE(reported.find(valuesPath().toStdString()), std::string::npos) << reported;
+
+    testing::internal::CaptureStderr();
+    window->EndSession();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a second request says it again";
+    EXPECT_EQ(window->exitStatus(), SaveFailedExitStatus);
+    EXPECT_EQ(m_boxes.size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, EndDuringTheCloseBox, testing::ValuesIn(UnattendedCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+// Once the person has answered the close's box, the quit that follows is no unattended end
+// with something left to say.
+TEST_P(EndDuringTheCloseBox, AfterTheBoxWasAnsweredSaysNothingMore) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    window->close();
+    ASSERT_EQ(m_boxes.size(), 1U);
+
+    testing::internal::CaptureStderr();
+    window->EndSession();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(window->exitStatus(), 0);
+}
+
+// What the session manager is answered: a save that failed says so, and the window goes on.
+class SessionSaveFailure : public UnattendedEnd {};
+
+TEST_P(SessionSaveFailure, IsAnsweredAsAFailureAndKeepsTheWindowOpen) {
+    const TUnattendedCase& c = GetParam();
+    if (c.Failure == TUnattendedFailure::FullDisk) {
+        writeValuesFile(SavedFile.toByteArray());
+        m_files.ReplaceFails = true;
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+    }
+    const auto window = startWithCounting();
+    testing::internal::CaptureStderr();
+    const bool saved = window->SaveForSession();
+    const std::string reported = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(reported.find(c.Reported), std::string::npos) << reported;
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(m_boxes.empty());
+
+    // Once the disk has room the next save says it saved; a file kept from start-up is
+    // never replaced, so that answer stays a failure.
+    m_files.ReplaceFails = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(window->SaveForSession(), c.Failure == TUnattendedFailure::FullDisk);
+    testing::internal::GetCapturedStderr();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SessionSaveFailure, testing::ValuesIn(UnattendedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
 // The window closes but does not stop the application it runs in: an event loop started

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "DialogFixture.h"
 #include "dialogs/uFrmAbout.h"
-#include "widgets/Hints.h"
 #include "widgets/TImage.h"
-#include "widgets/TOvcURL.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/labels/TOvcURL.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DialogFixture.h"
 #include "dialogs/uFrmDisclaim.h"
-#include "widgets/Hints.h"
-#include "widgets/THTMLabel.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/labels/THTMLabel.h"
 
 #include <QAccessible>
 #include <QPointer>

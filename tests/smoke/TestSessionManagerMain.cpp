@@ -6,6 +6,7 @@
 //   registered           the program joined the session
 //   save-done=1|0        the program finished saving (1: it says it succeeded)
 //   interact-request     the program asked to show a window (granted at once)
+//   interact-done[=cancel]  the program's interaction ended (=cancel: it cancelled the logout)
 //   closed               the program left the session
 //   exit=N | signal=N    the program ended
 // Commands on standard input, one a line:

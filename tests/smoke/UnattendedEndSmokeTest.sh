@@ -7,6 +7,8 @@
 #   unusable-file   a FIFO at the values file's name: nothing saved, status 1, the FIFO kept
 #   start-up-box    a file whose numbers overflow the first calculation: SIGTERM while its
 #                   box is open saves zeros, not the numbers that failed; status 0
+#   close-box       a FIFO at the values file's name and the window closed from its menu:
+#                   SIGTERM while the box that says nothing was saved is open; status 1
 # usage: UnattendedEndSmokeTest.sh VELMORA
 set -euo pipefail
 
@@ -38,14 +40,30 @@ shown() {
   xdotool search --onlyvisible --name "^$1\$"
 }
 
-# run_case NAME WINDOW_TO_WAIT_FOR EXPECTED_STATUS: starts the program on the values file
-# prepared in $work/NAME, waits for the window, sends SIGTERM and waits for the end.
+# Two windows of that title on the screen: the main window and a box in front of it.
+shown_twice() {
+  [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" -ge 2 ]
+}
+
+# Closes the main window from its File menu, as a person would; the close's box comes.
+close_from_the_menu() {
+  local main
+  main=$(shown "$title" | head -n 1)
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+f x
+  wait_for "the close's box" shown_twice "$title"
+}
+
+# run_case NAME WINDOW_TO_WAIT_FOR EXPECTED_STATUS [ACTION]: starts the program on the values
+# file prepared in $work/NAME, waits for the window, runs ACTION, sends SIGTERM and waits for
+# the end.
 run_case() {
-  local name=$1 window=$2 expected=$3 status=0 started ended
+  local name=$1 window=$2 expected=$3 action=${4:-} status=0 started ended
   VELMORA_COMMON_APPDATA="$work/$name" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
     "$velmora" >"$work/$name.log" 2>&1 &
   program_pid=$!
   wait_for "the window '$window' ($name)" shown "$window"
+  [ -z "$action" ] || "$action"
   started=$(date +%s%N)
   kill -TERM "$program_pid"
   for _ in $(seq $((exit_guard_seconds * 10))); do
@@ -63,7 +81,7 @@ run_case() {
 }
 
 mkdir -m 0700 "$work/runtime"
-for name in unusable-file start-up-box; do mkdir -p "$work/$name/Fenwold/Free Velmora"; done
+for name in unusable-file start-up-box close-box; do mkdir -p "$work/$name/Fenwold/Free Velmora"; done
 
 values="$work/unusable-file/Fenwold/Free Velmora/qelvin.ini"
 mkfifo "$values"
@@ -78,5 +96,12 @@ run_case start-up-box Information 0
 for line in Description1=Huge Balance1=0 Balance2=0 Run=1; do
   grep -q "^$line"$'\r$' "$values" || { od -c "$values" >&2; fail "start-up-box: $line was not saved"; }
 done
+
+values="$work/close-box/Fenwold/Free Velmora/qelvin.ini"
+mkfifo "$values"
+run_case close-box "$title" 1 close_from_the_menu
+[ -p "$values" ] || fail "close-box: the FIFO was replaced"
+grep -q "The debts on the screen were not saved" "$work/close-box.log" ||
+  fail "close-box: nothing on standard error says why: $(cat "$work/close-box.log")"
 
 echo "unattended end smoke test passed"

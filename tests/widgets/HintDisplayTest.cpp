@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/Hints.h"
-#include "widgets/TApplicationHint.h"
-#include "widgets/THTMLHint.h"
+#include "widgets/hints/Hints.h"
+#include "widgets/hints/TApplicationHint.h"
+#include "widgets/hints/THTMLHint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/Hints.h"
+#include "widgets/hints/Hints.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

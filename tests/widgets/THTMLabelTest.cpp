@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/THTMLabel.h"
+#include "widgets/labels/THTMLabel.h"
 
 #include "tests/app/TFakePlatformServices.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/TOvcNotebook.h"
+#include "widgets/notebook/TOvcNotebook.h"
 
-#include "widgets/TNotebookTabBar.h"
+#include "widgets/notebook/TNotebookTabBar.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 #include "core/Utf8.h"
 #include "widgets/TMessageBox.h"

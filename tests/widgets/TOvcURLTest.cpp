@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/TOvcURL.h"
+#include "widgets/labels/TOvcURL.h"
 
 #include "tests/app/TFakePlatformServices.h"
 

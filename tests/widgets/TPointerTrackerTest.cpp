@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/TPointerTracker.h"
+#include "widgets/hints/TPointerTracker.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/TResultLabel.h"
+#include "widgets/labels/TResultLabel.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/TabfStatusBar.h"
+#include "widgets/status/TabfStatusBar.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,10 +2,10 @@
 #include "TOvcNumericField.h"
 
 #include "FocusExit.h"
-#include "Hints.h"
 #include "TBlockCaretStyle.h"
-#include "TMessageBox.h"
 #include "core/Utf8.h"
+#include "widgets/TMessageBox.h"
+#include "widgets/hints/Hints.h"
 
 #include <QApplication>
 #include <QClipboard>
