@@ -251,6 +251,7 @@ void TfrmMain::LoadValues() {
     const TLoadedValues loaded =
         LoadValuesFile(m_files, valuesFilePath(), m_regionalSettings.DecimalSeparator, Debts);
     m_loadedFile = loaded.FileStatus;
+    m_unreadableCause = loaded.UnreadableCause;
     HasRunBefore = loaded.HasRunBefore;
 }
 
@@ -424,8 +425,8 @@ void TfrmMain::SaveValuesAtExit() {
     m_page->readDescriptions(Debts);
     if (!CanBeSaved(m_loadedFile)) {
         Tell(ApplicationTitle(),
-             ValuesNotSavedMessage(QDir::toNativeSeparators(valuesFilePath()),
-                                   m_loadedFile == TFileReadStatus::TooLarge),
+             ValuesNotSavedMessage(QDir::toNativeSeparators(valuesFilePath()), m_loadedFile,
+                                   m_unreadableCause),
              TMessageBox::Icon::Warning);
         return;
     }

@@ -134,6 +134,7 @@ private:
     std::unique_ptr<TFileSystem> m_systemFiles;
     TFileSystem& m_files;
     TFileReadStatus m_loadedFile = TFileReadStatus::Missing;
+    TUnreadableCause m_unreadableCause = TUnreadableCause::Unknown;
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
     TabfStatusBar* statusBar = nullptr;

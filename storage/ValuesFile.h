@@ -23,6 +23,7 @@ struct TLoadedValues {
     /// never written through). Unreadable or TooLarge: the rows are the defaults, and saving
     /// them would replace values the person never saw.
     TFileReadStatus FileStatus = TFileReadStatus::Missing;
+    TUnreadableCause UnreadableCause = TUnreadableCause::Unknown; // when FileStatus is Unreadable
 };
 
 /// Reads the ten rows and the first-run flag from the values file at `path`. The rows are
@@ -38,7 +39,8 @@ struct TLoadedValues {
 /// A description that reads the same as the bytes already in the file keeps those bytes, so
 /// a file of the original program's 8-bit text comes back unchanged; others are written as
 /// UTF-8. Throws EFileWriteError when the folder is missing, any step of the replace fails,
-/// or the existing file cannot be read or is too large (its other lines would be lost).
+/// or the existing file cannot be read or is too large (its other lines would be lost; the
+/// error then says why).
 void SaveValuesFile(TFileSystem& files, const QString& path, std::string_view decimalSeparator,
                     const TDebts& debts, bool hasRunBefore);
 
