@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "CliErrors.h"
 #include "Commands.h"
+#include "WindowRowCheck.h"
 #include "storage/ValuesFile.h"
 
 namespace velmora {
 
 // All rows are read and checked before the file is touched, so a refused input leaves the
-// old file byte for byte; the save itself replaces the file whole or not at all.
+// old file byte for byte; the save itself replaces the file whole or not at all. A row is
+// refused unless the window shows and saves it as it was given.
 void RunImport(const TCommandOptions& options, TCommandContext& context) {
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator);
@@ -16,6 +18,7 @@ void RunImport(const TCommandOptions& options, TCommandContext& context) {
     TInputRow row;
     while (reader->Next(row)) {
         if (count < debts.size()) {
+            CheckRowFitsTheWindow(row);
             debts[count] = TDebtRow{row.Description, row.Balance.Value, row.Rate.Value};
         } else if (firstExtra.empty()) {
             firstExtra = row.Place;

@@ -87,6 +87,13 @@ TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
     return loaded;
 }
 
+std::string DescriptionAsReadBack(std::string_view description) {
+    TIniDocument document;
+    const std::string key = std::string(RowKeys.front().Name) + "1";
+    document.set(RowSection, key, description);
+    return ValueTextOf(document.get(RowSection, key));
+}
+
 void SaveValuesFile(TFileSystem& files, const QString& path, std::string_view decimalSeparator,
                     const TDebts& debts, bool hasRunBefore) {
     TFileRead file = files.Read(path, MaxValuesFileSize);

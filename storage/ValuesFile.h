@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -33,6 +34,11 @@ struct TLoadedValues {
 /// DecodeStoredText).
 [[nodiscard]] TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
                                            std::string_view decimalSeparator, TDebts& debts);
+
+/// The description a load gives back after a save of `description` into a new values file:
+/// without blanks at either end or one pair of enclosing quotation marks, line breaks as
+/// blanks, cut to the value length the file keeps, bytes that are not UTF-8 read as 8-bit text.
+[[nodiscard]] std::string DescriptionAsReadBack(std::string_view description);
 
 /// Writes the ten rows and the first-run flag to the values file at `path`, keeping every
 /// other section, key and line of the file. The file is replaced as a whole or not at all.
