@@ -210,6 +210,7 @@ void TfrmMain::FormCreate() {
 
         ReadRegionalSettings();
         m_page->setBeeper([this] { m_services.Beep(); });
+        m_openWindowLock = TOpenWindowLock::ForWindow(valuesFilePath());
         LoadValues();
         m_page->showRows(Debts);
 

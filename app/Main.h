@@ -6,6 +6,7 @@
 #include "core/DebtRow.h"
 #include "core/RegionalSettings.h"
 #include "storage/TFileSystem.h"
+#include "storage/TOpenWindowLock.h"
 #include "widgets/TMessageBox.h"
 
 #include <QMainWindow>
@@ -135,6 +136,7 @@ private:
     TFileSystem& m_files;
     TFileReadStatus m_loadedFile = TFileReadStatus::Missing;
     TUnreadableCause m_unreadableCause = TUnreadableCause::Unknown;
+    std::unique_ptr<TOpenWindowLock> m_openWindowLock; // import refuses while it is held
     TRegionalSettings m_regionalSettings;
     std::unique_ptr<TCommandMenus> m_menus;
     TabfStatusBar* statusBar = nullptr;

@@ -2,6 +2,7 @@
 #include "CliErrors.h"
 #include "Commands.h"
 #include "WindowRowCheck.h"
+#include "storage/TOpenWindowLock.h"
 #include "storage/ValuesFile.h"
 
 namespace velmora {
@@ -34,6 +35,17 @@ void RunImport(const TCommandOptions& options, TCommandContext& context) {
     }
 
     const QString path = DefaultValuesFilePath();
+    // Held until the file is written, so that no window starts reading it meanwhile.
+    std::unique_ptr<TOpenWindowLock> marks;
+    if (!options.Flag("force")) {
+        marks = TOpenWindowLock::ForImport(path);
+        if (marks == nullptr) {
+            throw EWindowOpen("a Velmora window of yours is open on " + path.toStdString() +
+                              ", and its close would write its own rows over the imported "
+                              "ones; close the window and import again, or give --force; "
+                              "the values file is unchanged");
+        }
+    }
     const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
     TDebts previous;
     const TLoadedValues loaded =

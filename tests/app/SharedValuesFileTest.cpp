@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The values file is shared by every user of the machine: what one user's window saved under
-// their regional settings, another user's window shows and saves unchanged.
+// their regional settings, another user's window shows and saves unchanged; and an import
+// knows when a window of the same user is open on it.
 #include "MainWindowFixture.h"
+#include "storage/TOpenWindowLock.h"
 #include "widgets/TOvcNumericField.h"
 
 namespace velmora {
@@ -77,6 +79,43 @@ TEST_P(SharedValuesFile, AnotherUsersDecimalSeparatorShowsAndSavesTheSameAmounts
 
 INSTANTIATE_TEST_SUITE_P(Settings, SharedValuesFile, testing::ValuesIn(SharingCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+class WindowOpenOnValuesFile : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        ASSERT_TRUE(m_runtime.isValid());
+        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+
+    void TearDown() override {
+        qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
+        MainWindow::TearDown();
+    }
+
+    QTemporaryDir m_runtime;
+    QByteArray m_previousRuntime;
+};
+
+TEST_F(WindowOpenOnValuesFile, MarksItForImportFromStartUntilTheWindowIsGone) {
+    auto window = start();
+    EXPECT_EQ(TOpenWindowLock::ForImport(valuesPath()), nullptr);
+    window->close();
+    window.reset();
+    const std::unique_ptr<TOpenWindowLock> import = TOpenWindowLock::ForImport(valuesPath());
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->heldCount(), static_cast<int>(TOpenWindowLock::SlotCount));
+}
+
+TEST_F(WindowOpenOnValuesFile, StartingDuringAnImportReadsTheImportedRows) {
+    std::unique_ptr<TOpenWindowLock> import = TOpenWindowLock::ForImport(valuesPath());
+    ASSERT_NE(import, nullptr);
+    writeValuesFile("[LastValues]\r\nDescription1=Imported\r\n");
+    import.reset();
+    const auto window = start();
+    EXPECT_EQ(window->debts()[0].Description, "Imported");
+}
 
 } // namespace
 } // namespace velmora
