@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ProgramIdentity.h"
+#include "storage/UnusableFileReason.h"
 
 #include <QString>
 #include <string_view>
@@ -41,12 +42,14 @@ inline QString UnidentifiedErrorMessage(const QString& supportMailbox) {
 
 /// Shown at close instead of saving when the values file found at start-up could not be used:
 /// saving would have replaced values the person never saw.
-inline QString ValuesNotSavedMessage(const QString& path, bool tooLarge) {
+inline QString ValuesNotSavedMessage(const QString& path, TFileReadStatus status,
+                                     TUnreadableCause cause) {
     const QString reason =
-        tooLarge ? QStringLiteral("It is larger than any values file Velmora writes, so it was "
-                                  "not read.")
-                 : QStringLiteral("It is not a file Velmora can read: it may be a folder or a "
-                                  "special file, or you may not have permission to read it.");
+        status == TFileReadStatus::TooLarge
+            ? QStringLiteral("It is larger than any values file Velmora writes, so it was "
+                             "not read.")
+            : QStringLiteral("It is not a file Velmora can read: ") +
+                  QString::fromStdString(UnusableFileReason(status, cause)) + u'.';
     return QStringLiteral("The debts on the screen were not saved.\n\nWhen Velmora started, "
                           "it could not use its values file:\n") +
            path + QStringLiteral("\n\n") + reason +

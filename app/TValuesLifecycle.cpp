@@ -70,9 +70,12 @@ void TValuesLifecycle::detach(const QWidget& window) {
 }
 
 void TValuesLifecycle::load() {
+    // Taken before the read, so an import that starts now waits for it or refuses.
+    m_openWindowLock = TOpenWindowLock::ForWindow(m_side->valuesFilePath());
     const TLoadedValues loaded =
         LoadValuesFile(m_files, m_side->valuesFilePath(), m_side->decimalSeparator(), *m_rows);
     m_loadedFile = loaded.FileStatus;
+    m_unreadableCause = loaded.UnreadableCause;
     m_hasRunBefore = loaded.HasRunBefore;
 }
 
@@ -81,8 +84,8 @@ void TValuesLifecycle::saveValues() {
     m_side->collectTypedRows();
     const QString path = m_side->valuesFilePath();
     if (!CanBeSaved(m_loadedFile)) {
-        m_notSaved = ValuesNotSavedMessage(QDir::toNativeSeparators(path),
-                                           m_loadedFile == TFileReadStatus::TooLarge);
+        m_notSaved = ValuesNotSavedMessage(QDir::toNativeSeparators(path), m_loadedFile,
+                                           m_unreadableCause);
         tell(ApplicationTitle(), m_notSaved, TMessageBox::Icon::Warning);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "core/DebtRow.h"
 #include "storage/TFileSystem.h"
+#include "storage/TOpenWindowLock.h"
 #include "widgets/TMessageBox.h"
 
 #include <QString>
@@ -93,6 +94,8 @@ private:
     TValuesWindow* m_side = nullptr;
     TDebts* m_rows = nullptr;
     TFileReadStatus m_loadedFile = TFileReadStatus::Missing;
+    TUnreadableCause m_unreadableCause = TUnreadableCause::Unknown;
+    std::unique_ptr<TOpenWindowLock> m_openWindowLock; // import refuses while it is held
     bool m_hasRunBefore = false; // false until a start-up has offered the first-run help
     bool m_closed = false;       // the close has run; it runs, and saves, once
     bool m_saved = false;        // the last save wrote the rows

@@ -105,6 +105,8 @@ int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
         return Fail(errors, ExitUnreadable, error.what());
     } catch (const EOutputError& error) {
         return Fail(errors, ExitOutputFailed, error.what());
+    } catch (const EWindowOpen& error) {
+        return Fail(errors, ExitWindowOpen, error.what());
     } catch (const EFileWriteError& error) {
         return Fail(errors, ExitOutputFailed,
                     std::string(error.what()) + "; the values file is as it was");

@@ -62,6 +62,12 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
                                   Text(option.ValueName));
         parser.addOption(valueOptions.back());
     }
+    std::vector<QCommandLineOption> flagOptions;
+    flagOptions.reserve(syntax.FlagOptions.size());
+    for (const TFlagOption& option : syntax.FlagOptions) {
+        flagOptions.emplace_back(Text(option.Name), Text(option.Description));
+        parser.addOption(flagOptions.back());
+    }
     if (syntax.InputRequired) {
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("The rows to read; - for standard input."));
@@ -114,6 +120,11 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
         } else if (option.Required) {
             throw EUsageError(std::string(syntax.Name) + " needs --" + std::string(option.Name) +
                               " " + std::string(option.ValueName));
+        }
+    }
+    for (std::size_t i = 0; i < syntax.FlagOptions.size(); ++i) {
+        if (parser.isSet(flagOptions[i])) {
+            options.Flags.emplace(syntax.FlagOptions[i].Name);
         }
     }
     const QStringList positional = parser.positionalArguments();

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ struct TValueOption {
     bool Required = false;
 };
 
+/// An option that one subcommand alone takes, without a value: "--force".
+struct TFlagOption {
+    std::string_view Name; // without the dashes
+    std::string_view Description;
+};
+
 /// What a subcommand takes on its command line.
 struct TCommandSyntax {
     std::string_view Name;
@@ -27,6 +34,7 @@ struct TCommandSyntax {
     std::span<const std::string_view> OutputFormats; // the first is the default; empty: none
     bool InputRequired = false;                      // FILE instead of [INPUT]
     std::span<const TValueOption> ValueOptions;      // the subcommand's own options
+    std::span<const TFlagOption> FlagOptions = {};   // and its own switches
 };
 
 /// A subcommand's parsed command line.
@@ -34,9 +42,13 @@ struct TCommandOptions {
     TInputSpec Input;
     std::string OutputFormat;
     std::map<std::string, std::string, std::less<>> Values; // the own options given, by name
+    std::set<std::string, std::less<>> Flags;               // the own switches given, by name
 
     /// The value of the subcommand's own option `name`, or an empty optional when not given.
     std::optional<std::string> Value(std::string_view name) const;
+
+    /// Whether the subcommand's own switch `name` was given.
+    bool Flag(std::string_view name) const { return Flags.contains(name); }
 };
 
 /// Parses "[--format F] [--from csv|json|ini] [own options] [INPUT]" after the subcommand's

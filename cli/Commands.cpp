@@ -28,6 +28,12 @@ constexpr std::array<TValueOption, 2> PayoffOptions{{
      false},
 }};
 
+constexpr std::array<TFlagOption, 1> ImportFlags{{
+    {"force",
+     "Import even while a Velmora window of yours is open on the values file: its close will "
+     "then write the window's rows over the imported ones."},
+}};
+
 const std::array<TCommand, 6> CommandTable{{
     {{"summary",
       "The average interest rate and the total balance, as the window's result labels show "
@@ -47,10 +53,13 @@ const std::array<TCommand, 6> CommandTable{{
      &RunExport},
     {{"import",
       "Writes the rows of FILE (ten at most) into the values file the window uses, keeping "
-      "every other line of it.",
+      "every other line of it. Refused with status 75 while a Velmora window of yours is open "
+      "on the file, since its close would write its own rows over them; close the window "
+      "first, or give --force.",
       {},
       true,
-      {}},
+      {},
+      ImportFlags},
      &RunImport},
     {{"consolidate",
       "The consolidation loan rate for the rows under the rule in force on the date, from the "

@@ -3,6 +3,7 @@
 
 #include "CliErrors.h"
 #include "storage/FileWriteError.h"
+#include "storage/UnusableFileReason.h"
 #include "storage/ValuesFile.h"
 
 namespace velmora {
@@ -10,26 +11,15 @@ namespace velmora {
 TValuesFileRowReader::TValuesFileRowReader(TFileSystem& files, const QString& path,
                                            std::string_view decimalSeparator, bool missingIsEmpty) {
     const TLoadedValues loaded = LoadValuesFile(files, path, decimalSeparator, m_debts);
-    const std::string name = path.toStdString();
-    switch (loaded.FileStatus) {
-    case TFileReadStatus::Read:
-        break;
-    case TFileReadStatus::Missing:
+    // A default values file that cannot be read is an error as much as a named one: empty
+    // rows in its place would pass for a backup that holds nothing.
+    if (loaded.FileStatus == TFileReadStatus::Missing) {
         if (!missingIsEmpty) {
-            throw EUnreadableInput(name + ": no such file");
+            throw EUnreadableInput(path.toStdString() + ": no such file");
         }
-        break;
-    case TFileReadStatus::SymbolicLink:
-        if (!missingIsEmpty) {
-            throw EUnreadableInput(name +
-                                   ": no such file (a symbolic link, which is never followed)");
-        }
-        break;
-    case TFileReadStatus::Unreadable:
-        throw EUnreadableInput(name + ": not a regular file that can be read");
-    case TFileReadStatus::TooLarge:
-        throw EUnreadableInput(name + ": larger than any values file (" +
-                               std::to_string(MaxValuesFileSize >> 20) + " MiB)");
+    } else if (loaded.FileStatus != TFileReadStatus::Read) {
+        throw EUnreadableInput(path.toStdString() + ": " +
+                               UnusableFileReason(loaded.FileStatus, loaded.UnreadableCause));
     }
 }
 

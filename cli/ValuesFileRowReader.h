@@ -18,7 +18,8 @@ class TValuesFileRowReader : public TRowReader {
 public:
     /// The file at `path`, read as the window reads it (no link followed, nothing beyond the
     /// size limit). A missing file gives the window's empty rows when `missingIsEmpty`, and
-    /// throws EUnreadableInput otherwise; so does a file the window would not read.
+    /// throws EUnreadableInput otherwise; anything else that cannot be read (a link, a folder,
+    /// a special file, a second name, a file over the limit) always throws it, saying why.
     TValuesFileRowReader(TFileSystem& files, const QString& path, std::string_view decimalSeparator,
                          bool missingIsEmpty);
 

@@ -4,8 +4,11 @@
 #include "DecimalRounding.h"
 #include "DecimalTextParts.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace velmora {
@@ -18,6 +21,8 @@ constexpr int StoredPrecision = 15;
 constexpr int AllDecimals = 1100;
 constexpr int SmallestPlainExponent = -3;
 constexpr int LargestPlainExponent = 15;
+// The decimal marks of the regional settings a stored number may have been written with.
+constexpr std::array<std::string_view, 2> DecimalMarks{".", ","};
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -68,6 +73,58 @@ private:
     std::string_view m_rest;
 };
 
+// The number `text` holds with `decimalSeparator`, or none when it is unusable with it.
+std::optional<double> ParseWithSeparator(std::string_view text, std::string_view decimalSeparator) {
+    // Rebuilt in the one form std::from_chars reads whatever the user's separator is:
+    // [-]digits[.digits][e[-]digits].
+    std::string normalized;
+    TTextScanner scanner(text);
+    char sign = '+';
+    scanner.SkipBlanks();
+    scanner.TakeAny("+-", sign);
+    if (sign == '-') {
+        normalized.push_back('-');
+    }
+    const std::string_view integerDigits = scanner.TakeDigits();
+    const bool hasSeparator = scanner.Take(decimalSeparator);
+    const std::string_view fractionDigits = hasSeparator ? scanner.TakeDigits() : "";
+    if (integerDigits.empty() && !hasSeparator) {
+        return std::nullopt;
+    }
+    normalized.append(integerDigits.empty() ? std::string_view("0") : integerDigits);
+    if (!fractionDigits.empty()) {
+        normalized.push_back('.');
+        normalized.append(fractionDigits);
+    }
+    char exponentMark = 0;
+    if (scanner.TakeAny("eE", exponentMark)) {
+        char exponentSign = '+';
+        scanner.TakeAny("+-", exponentSign);
+        const std::string_view exponentDigits = scanner.TakeDigits();
+        if (exponentDigits.empty()) {
+            return std::nullopt;
+        }
+        normalized.push_back('e');
+        if (exponentSign == '-') {
+            normalized.push_back('-');
+        }
+        normalized.append(exponentDigits);
+    }
+    scanner.SkipBlanks();
+    if (!scanner.AtEnd()) {
+        return std::nullopt;
+    }
+
+    double value = 0.0;
+    const char* first = normalized.data();
+    const char* last = first + normalized.size();
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc() || end != last) {
+        return std::nullopt; // beyond the range of double, like any other unusable text
+    }
+    return value;
+}
+
 } // namespace
 
 std::string FormatStoredNumber(double value, std::string_view decimalSeparator) {
@@ -92,54 +149,21 @@ std::string FormatStoredNumber(double value, std::string_view decimalSeparator) 
 }
 
 double ParseStoredNumber(std::string_view text, std::string_view decimalSeparator) {
-    // Rebuilt in the one form std::from_chars reads whatever the user's separator is:
-    // [-]digits[.digits][e[-]digits].
-    std::string normalized;
-    TTextScanner scanner(text);
-    char sign = '+';
-    scanner.SkipBlanks();
-    scanner.TakeAny("+-", sign);
-    if (sign == '-') {
-        normalized.push_back('-');
+    if (const std::optional<double> value = ParseWithSeparator(text, decimalSeparator)) {
+        return *value;
     }
-    const std::string_view integerDigits = scanner.TakeDigits();
-    const bool hasSeparator = scanner.Take(decimalSeparator);
-    const std::string_view fractionDigits = hasSeparator ? scanner.TakeDigits() : "";
-    if (integerDigits.empty() && !hasSeparator) {
-        return 0.0;
-    }
-    normalized.append(integerDigits.empty() ? std::string_view("0") : integerDigits);
-    if (!fractionDigits.empty()) {
-        normalized.push_back('.');
-        normalized.append(fractionDigits);
-    }
-    char exponentMark = 0;
-    if (scanner.TakeAny("eE", exponentMark)) {
-        char exponentSign = '+';
-        scanner.TakeAny("+-", exponentSign);
-        const std::string_view exponentDigits = scanner.TakeDigits();
-        if (exponentDigits.empty()) {
-            return 0.0;
+    // Every user of the machine shares the file, each with their own regional settings: a
+    // text saved with "," would read as 0 for a user of "." (and the other way round), and
+    // the next save would keep those zeros. The program never groups the digits it writes,
+    // so a text with exactly one of the other mark can only be a number saved with it.
+    for (const std::string_view other : DecimalMarks) {
+        if (other != decimalSeparator && std::ranges::count(text, other.front()) == 1) {
+            if (const std::optional<double> value = ParseWithSeparator(text, other)) {
+                return *value;
+            }
         }
-        normalized.push_back('e');
-        if (exponentSign == '-') {
-            normalized.push_back('-');
-        }
-        normalized.append(exponentDigits);
     }
-    scanner.SkipBlanks();
-    if (!scanner.AtEnd()) {
-        return 0.0;
-    }
-
-    double value = 0.0;
-    const char* first = normalized.data();
-    const char* last = first + normalized.size();
-    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec != std::errc() || end != last) {
-        return 0.0; // beyond the range of double, like any other unusable text
-    }
-    return value;
+    return 0.0;
 }
 
 bool ParseStoredFlag(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <stdexcept>
+#include <string>
 
 namespace velmora {
 
@@ -12,6 +13,9 @@ class EFileWriteError : public std::runtime_error {
 public:
     explicit EFileWriteError(const QString& path)
         : std::runtime_error("Unable to write to " + path.toStdString()) {}
+    /// `reason` follows the path: "it is a folder, not a file".
+    EFileWriteError(const QString& path, const std::string& reason)
+        : std::runtime_error("Unable to write to " + path.toStdString() + ": " + reason) {}
 };
 
 } // namespace velmora

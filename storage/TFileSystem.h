@@ -19,9 +19,20 @@ enum class TFileReadStatus {
     TooLarge,     // a regular file longer than the limit given
 };
 
+/// Why a file was Unreadable, so that the person is told the cause.
+enum class TUnreadableCause {
+    Unknown,      // the system did not say
+    Folder,       // a folder at the name
+    SpecialFile,  // a FIFO, device or socket
+    SecondName,   // a regular file with more than one name (a hard link)
+    NotPermitted, // this user may not read it
+    ReadFailed,   // opened, but reading it failed
+};
+
 struct TFileRead {
     TFileReadStatus Status = TFileReadStatus::Missing;
     std::string Bytes;
+    TUnreadableCause Cause = TUnreadableCause::Unknown; // when Status is Unreadable
 };
 
 /// The file operations of the values file. The data folder is shared by every user of the

@@ -4,6 +4,7 @@
 #include "FileWriteError.h"
 #include "IniDocument.h"
 #include "StoredTextDecoding.h"
+#include "UnusableFileReason.h"
 #include "core/StoredNumberText.h"
 
 #include <array>
@@ -65,6 +66,7 @@ TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
     TFileRead file = files.Read(path, MaxValuesFileSize);
     TLoadedValues loaded;
     loaded.FileStatus = file.Status;
+    loaded.UnreadableCause = file.Cause;
     if (file.Status != TFileReadStatus::Read) {
         return loaded;
     }
@@ -85,11 +87,18 @@ TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
     return loaded;
 }
 
+std::string DescriptionAsReadBack(std::string_view description) {
+    TIniDocument document;
+    const std::string key = std::string(RowKeys.front().Name) + "1";
+    document.set(RowSection, key, description);
+    return ValueTextOf(document.get(RowSection, key));
+}
+
 void SaveValuesFile(TFileSystem& files, const QString& path, std::string_view decimalSeparator,
                     const TDebts& debts, bool hasRunBefore) {
     TFileRead file = files.Read(path, MaxValuesFileSize);
     if (file.Status == TFileReadStatus::Unreadable || file.Status == TFileReadStatus::TooLarge) {
-        throw EFileWriteError(path);
+        throw EFileWriteError(path, UnusableFileReason(file.Status, file.Cause));
     }
     TIniDocument document(std::move(file.Bytes));
     const std::vector<std::string> names = RowKeyNames();

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -23,6 +24,7 @@ struct TLoadedValues {
     /// never written through). Unreadable or TooLarge: the rows are the defaults, and saving
     /// them would replace values the person never saw.
     TFileReadStatus FileStatus = TFileReadStatus::Missing;
+    TUnreadableCause UnreadableCause = TUnreadableCause::Unknown; // when FileStatus is Unreadable
 };
 
 /// Reads the ten rows and the first-run flag from the values file at `path`. The rows are
@@ -33,12 +35,18 @@ struct TLoadedValues {
 [[nodiscard]] TLoadedValues LoadValuesFile(TFileSystem& files, const QString& path,
                                            std::string_view decimalSeparator, TDebts& debts);
 
+/// The description a load gives back after a save of `description` into a new values file:
+/// without blanks at either end or one pair of enclosing quotation marks, line breaks as
+/// blanks, cut to the value length the file keeps, bytes that are not UTF-8 read as 8-bit text.
+[[nodiscard]] std::string DescriptionAsReadBack(std::string_view description);
+
 /// Writes the ten rows and the first-run flag to the values file at `path`, keeping every
 /// other section, key and line of the file. The file is replaced as a whole or not at all.
 /// A description that reads the same as the bytes already in the file keeps those bytes, so
 /// a file of the original program's 8-bit text comes back unchanged; others are written as
 /// UTF-8. Throws EFileWriteError when the folder is missing, any step of the replace fails,
-/// or the existing file cannot be read or is too large (its other lines would be lost).
+/// or the existing file cannot be read or is too large (its other lines would be lost; the
+/// error then says why).
 void SaveValuesFile(TFileSystem& files, const QString& path, std::string_view decimalSeparator,
                     const TDebts& debts, bool hasRunBefore);
 

@@ -105,6 +105,14 @@ std::string TNumericEntry::format(bool negative, std::string_view integer,
     return out;
 }
 
+bool TNumericEntry::exceedsMask() const {
+    if (m_content.Typed || !std::isfinite(m_content.Stored)) {
+        return false;
+    }
+    const TShownDigits shown = RoundForDisplay(m_content.Stored, m_mask.Decimals);
+    return isWiderThanMask(shown.Negative, shown.Integer);
+}
+
 bool TNumericEntry::isWiderThanMask(bool negative, std::string_view integer) const {
     return IsWiderThanMask(m_mask, negative, integer);
 }

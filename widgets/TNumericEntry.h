@@ -43,6 +43,10 @@ public:
     /// not a number.
     std::string text() const;
 
+    /// Whether the content needs more integer positions than the mask has, the sign of a
+    /// negative value counting as one; only a value set from outside can.
+    bool exceedsMask() const;
+
     TCheck check() const;
 
     /// The field received the focus: remember the content for restore() and select it all.

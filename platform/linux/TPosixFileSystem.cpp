@@ -51,13 +51,27 @@ TFileRead TPosixFileSystem::Read(const QString& path, std::size_t maxBytes) {
             return {TFileReadStatus::SymbolicLink, {}};
         }
         const bool absent = errno == ENOENT || errno == ENOTDIR;
-        return {absent ? TFileReadStatus::Missing : TFileReadStatus::Unreadable, {}};
+        const bool denied = errno == EACCES || errno == EPERM;
+        // A socket, or a device without its driver, cannot be opened at all.
+        const bool special = errno == ENXIO || errno == ENODEV;
+        return {absent ? TFileReadStatus::Missing : TFileReadStatus::Unreadable,
+                {},
+                denied    ? TUnreadableCause::NotPermitted
+                : special ? TUnreadableCause::SpecialFile
+                          : TUnreadableCause::ReadFailed};
     }
-    TFileRead result{TFileReadStatus::Unreadable, {}};
+    TFileRead result{TFileReadStatus::Unreadable, {}, TUnreadableCause::ReadFailed};
     struct stat status {};
+    const bool examined = m_calls.Fstat(fd, &status) == 0;
+    if (examined && !S_ISREG(status.st_mode)) {
+        result.Cause =
+            S_ISDIR(status.st_mode) ? TUnreadableCause::Folder : TUnreadableCause::SpecialFile;
+    } else if (examined && status.st_nlink != 1) {
+        result.Cause = TUnreadableCause::SecondName;
+    }
     // A file with a second name is not ours: wherever the kernel allows it, another user may
     // link a file of theirs into the shared folder, and its text would be shown and saved.
-    if (m_calls.Fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    if (examined && S_ISREG(status.st_mode) && status.st_nlink == 1) {
         const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
         if (size > maxBytes) {
             result.Status = TFileReadStatus::TooLarge;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -100,6 +101,7 @@ struct TUnattendedCase {
     std::string_view Name;
     TUnattendedFailure Failure;
     std::string_view Reported; // a part of the line on standard error
+    std::string_view Cause;    // and the part that says why
 };
 
 void PrintTo(const TUnattendedCase& c, std::ostream* os) {
@@ -107,8 +109,9 @@ void PrintTo(const TUnattendedCase& c, std::ostream* os) {
 }
 
 constexpr TUnattendedCase UnattendedCases[] = {
-    {"FullDisk", TUnattendedFailure::FullDisk, "Unable to write to"},
-    {"UnusableFile", TUnattendedFailure::UnusableFile, "The debts on the screen were not saved."},
+    {"FullDisk", TUnattendedFailure::FullDisk, "Unable to write to", "Unable to write to"},
+    {"UnusableFile", TUnattendedFailure::UnusableFile, "The debts on the screen were not saved.",
+     "it is a special file (a pipe, a device or a socket)"},
 };
 
 class UnattendedEnd : public ValuesLifecycle,
@@ -132,6 +135,7 @@ TEST_P(UnattendedEnd, ReportsOnStandardErrorAndInTheExitStatusNeverInABox) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->exitStatus(), SaveFailedExitStatus);
     EXPECT_NE(reported.find(c.Reported), std::string::npos) << reported;
+    EXPECT_NE(reported.find(c.Cause), std::string::npos) << reported;
     EXPECT_NE(reported.find(valuesPath().toStdString()), std::string::npos) << reported;
     if (c.Failure == TUnattendedFailure::FullDisk) {
         EXPECT_EQ(readValuesFile(), SavedFile.toByteArray());
@@ -278,7 +282,7 @@ TEST_F(ValuesLifecycle, FullDiskAtCloseKeepsTheFileAndSaysSoOnce) {
     EXPECT_EQ(readValuesFile(), SavedFile.toByteArray());
 }
 
-enum class TUnusable { Fifo, Folder, TooLarge };
+enum class TUnusable { Fifo, Folder, HardLink, TooLarge };
 
 struct TUnusableCase {
     std::string_view Name;
@@ -291,8 +295,12 @@ void PrintTo(const TUnusableCase& c, std::ostream* os) {
 }
 
 constexpr TUnusableCase UnusableCases[] = {
-    {"Fifo", TUnusable::Fifo, "It is not a file Velmora can read"},
-    {"Folder", TUnusable::Folder, "It is not a file Velmora can read"},
+    {"Fifo", TUnusable::Fifo,
+     "It is not a file Velmora can read: it is a special file (a pipe, a device or a socket), "
+     "not a regular file."},
+    {"Folder", TUnusable::Folder, "It is not a file Velmora can read: it is a folder, not a file."},
+    {"HardLink", TUnusable::HardLink,
+     "It is not a file Velmora can read: it has a second name (a hard link)"},
     {"TooLarge", TUnusable::TooLarge, "It is larger than any values file Velmora writes"},
 };
 
@@ -307,6 +315,12 @@ TEST_P(UnusableValuesFile, IsLeftAsItIsAndThePersonIsToldAtClose) {
         break;
     case TUnusable::Folder:
         ASSERT_TRUE(QDir().mkpath(valuesPath()));
+        break;
+    case TUnusable::HardLink:
+        writeValuesFile(SavedFile.toByteArray());
+        ASSERT_EQ(::link(QFile::encodeName(valuesPath()).constData(),
+                         QFile::encodeName(valuesPath() + QStringLiteral(".second")).constData()),
+                  0);
         break;
     case TUnusable::TooLarge:
         writeValuesFile(SavedFile.toByteArray());

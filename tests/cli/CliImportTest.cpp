@@ -61,7 +61,7 @@ TEST_P(TCliRoundTripTest, ExportThenImportLeavesTheValuesFileByteIdentical) {
                     "che, \"new\"",
                     1234.56, 7.125};
         debts[1] = {"a = sign; and [brackets]", -250.5, 0.0};
-        debts[2] = {"", 0.1 + 0.2, 1e-5};
+        debts[2] = {"", 0.1 + 0.2, 0.0001}; // the smallest rate a field shows whole
         debts[4] = {"only a name", 0.0, 0.0};
         debts[9] = {"last", 9999999.99, 999.9999};
         const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
@@ -135,6 +135,90 @@ TEST_F(TCliProcessTest, ImportWithoutTheDataFolderIsAnOutputFailure) {
     EXPECT_NE(result.Errors.find("Unable to write to"), std::string::npos) << result.Errors;
     EXPECT_FALSE(QDir(dataFolder()).exists());
 }
+
+// An import writes only what the window reads back as it was given: the values file keeps
+// 2047 bytes of a value and drops blanks and quotation marks around it, and the entry fields
+// show a balance of seven integer positions and two decimals, a rate of three and four (the
+// sign of a negative value takes one position).
+struct TFitCase {
+    std::string_view Name;
+    std::string Description;
+    std::string_view Balance;
+    std::string_view Rate;
+    std::string_view Refusal; // a part of the message; empty when the row is written
+};
+
+void PrintTo(const TFitCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+const TFitCase FitCases[] = {
+    {"LongestDescription", std::string(2047, 'x'), "1", "1", ""},
+    {"DescriptionOneByteTooLong", std::string(2048, 'x'), "1", "1",
+     "line 2: the description is 2048 bytes long in UTF-8, more than the 2047"},
+    {"LongestDescriptionInUtf8", Repeated("\xC3\xA9", 1023) + "x", "1", "1", ""},
+    {"DescriptionTooLongInUtf8", Repeated("\xC3\xA9", 1024), "1", "1",
+     "the description is 2048 bytes long in UTF-8"},
+    {"DescriptionWithBlanksAround", " Rent ", "1", "1",
+     "the description begins or ends with a blank, which the values file drops"},
+    {"DescriptionInQuotationMarks", "'Rent'", "1", "1",
+     "the description is enclosed in quotation marks, which the values file drops"},
+    {"QuotationMarksInside", "Rent 'flat' \"A\"", "1", "1", ""},
+    {"LargestBalance", "Rent", "9999999.99", "1", ""},
+    {"TrailingZerosAreShown", "Rent", "830.2400", "6.50000", ""},
+    {"SmallestBalance", "Rent", "-999999.99", "1", ""},
+    {"BalanceTooWide", "Rent", "10000000", "1",
+     "line 2: the balance 10000000 is wider than the window's balance field shows "
+     "(-999999.99 to 9999999.99)"},
+    {"NegativeBalanceTooWide", "Rent", "-1000000", "1", "the balance -1000000 is wider"},
+    {"BalanceWithThreeDecimals", "Rent", "830.249", "1",
+     "the balance 830.249 has more decimals than the window's balance field shows (2)"},
+    {"LargestRate", "Rent", "1", "999.9999", ""},
+    {"SmallestRate", "Rent", "1", "-99.9999", ""},
+    {"RateTooWide", "Rent", "1", "1000",
+     "the rate 1000 is wider than the window's rate field "
+     "shows (-99.9999 to 999.9999)"},
+    {"NegativeRateTooWide", "Rent", "1", "-100", "the rate -100 is wider"},
+    {"RateWithFiveDecimals", "Rent", "1", "0.00001",
+     "the rate 0.00001 has more decimals than the window's rate field shows (4)"},
+};
+
+class TCliImportFitTest : public TCliProcessTest, public ::testing::WithParamInterface<TFitCase> {};
+
+TEST_P(TCliImportFitTest, WritesOnlyRowsTheWindowReadsBackAsGiven) {
+    const TFitCase& c = GetParam();
+    WriteBytes(valuesPath(), EightBitFile);
+    const QByteArray csv = "description,balance,rate\n\"" +
+                           QByteArray::fromStdString(c.Description).replace('"', "\"\"") + "\"," +
+                           QByteArray(c.Balance.data(), std::ssize(c.Balance)) + "," +
+                           QByteArray(c.Rate.data(), std::ssize(c.Rate)) + "\n";
+    const TCliRun result =
+        run({QStringLiteral("import"), QStringLiteral("-")}, QStringLiteral("C.UTF-8"), csv);
+    if (!c.Refusal.empty()) {
+        EXPECT_EQ(result.Status, 65) << result.Errors;
+        EXPECT_NE(result.Errors.find(c.Refusal), std::string::npos) << result.Errors;
+        EXPECT_EQ(ReadBytes(valuesPath()), EightBitFile);
+        return;
+    }
+    ASSERT_EQ(result.Status, 0) << result.Errors;
+    TDebts read;
+    const std::unique_ptr<TFileSystem> files = CreateSystemFileSystem();
+    ASSERT_EQ(LoadValuesFile(*files, valuesPath(), ".", read).FileStatus, TFileReadStatus::Read);
+    EXPECT_EQ(read[0].Description, c.Description);
+    EXPECT_EQ(read[0].Balance, std::stod(std::string(c.Balance)));
+    EXPECT_EQ(read[0].Rate, std::stod(std::string(c.Rate)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TCliImportFitTest, ::testing::ValuesIn(FitCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace
 } // namespace velmora

@@ -21,13 +21,17 @@ struct TCliRun {
 };
 
 /// Runs the built velmora-cli with a data folder of its own (the working folder too), so
-/// nothing touches the machine's values file.
+/// nothing touches the machine's values file, and a runtime folder of its own, so no window
+/// of the person running the tests counts.
 class TCliProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(m_runtime.isValid());
         ASSERT_TRUE(QDir().mkpath(dataFolder()));
     }
+
+    QString runtimeFolder() const { return m_runtime.path(); }
 
     QString dataFolder() const { return m_folder.path() + QStringLiteral("/Fenwold/Free Velmora"); }
     QString valuesPath() const { return dataFolder() + QStringLiteral("/qelvin.ini"); }
@@ -44,6 +48,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), m_folder.path());
         environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_folder.path());
         if (!outputFile.isEmpty()) {
@@ -84,6 +89,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_runtime; // made for this user alone, as a runtime folder must be
 };
 
 } // namespace velmora

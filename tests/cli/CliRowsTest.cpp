@@ -62,5 +62,47 @@ TEST_F(TCliProcessTest, RowsAgreeWithTheSummary) {
     }
 }
 
+// The values file is shared by every user of the machine: numbers another user's window saved
+// under other regional settings read as the amounts they were.
+struct TOtherSeparatorCase {
+    std::string_view Name;
+    std::string_view Locale;
+    std::string_view Saved; // the first row's lines
+};
+
+void PrintTo(const TOtherSeparatorCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TOtherSeparatorCase OtherSeparatorCases[] = {
+    {"CommaFileUnderPoint", "en_US.UTF-8", "Balance1=4200,17\r\nRate1=18,99\r\n"},
+    {"PointFileUnderComma", "de_DE.UTF-8", "Balance1=4200.17\r\nRate1=18.99\r\n"},
+    {"CommaScientificUnderPoint", "C.UTF-8", "Balance1=4,20017E3\r\nRate1=1,899E1\r\n"},
+};
+
+class TCliOtherSeparatorTest : public TCliProcessTest,
+                               public ::testing::WithParamInterface<TOtherSeparatorCase> {};
+
+TEST_P(TCliOtherSeparatorTest, ValuesFileNumbersReadAsTheAmountsSaved) {
+    const TOtherSeparatorCase& c = GetParam();
+    WriteBytes(valuesPath(), "[LastValues]\r\nDescription1=Rent\r\n" + std::string(c.Saved));
+    const TCliRun rows =
+        run({QStringLiteral("rows"), QStringLiteral("--format"), QStringLiteral("json")},
+            QString::fromLatin1(c.Locale.data(), std::ssize(c.Locale)));
+    ASSERT_EQ(rows.Status, 0) << rows.Errors;
+    const QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(rows.Out))
+                                  .object()
+                                  .value(QLatin1StringView("rows"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject();
+    EXPECT_EQ(first.value(QLatin1StringView("balance")).toString(), QStringLiteral("4200.17"))
+        << rows.Out;
+    EXPECT_EQ(first.value(QLatin1StringView("rate")).toString(), QStringLiteral("18.99"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TCliOtherSeparatorTest, ::testing::ValuesIn(OtherSeparatorCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 } // namespace
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -80,10 +81,19 @@ const TReadCase ReadCases[] = {
     {"LowerCaseExponent", "1e15", ".", 1e15},
     {"ExponentPlus", "1.5E+20", ".", 1.5e20},
     {"LargestDouble", "1.7976931348623157E308", ".", DBL_MAX},
-    {"OtherSeparatorIsUnusable", "12000,5", ".", 0.0},
+    {"CommaSavedReadUnderPoint", "12000,5", ".", 12000.5},
     {"CommaSeparator", "12000,5", ",", 12000.5},
-    {"PointUnderCommaIsUnusable", "12000.5", ",", 0.0},
+    {"PointSavedReadUnderComma", "12000.5", ",", 12000.5},
+    {"CommaScientificReadUnderPoint", "-1,5E20", ".", -1.5e20},
+    {"PointWithBlanksReadUnderComma", " 4200.17 ", ",", 4200.17},
+    {"TwoCommasUnderPointAreUnusable", "1,234,5", ".", 0.0},
+    {"TwoPointsUnderCommaAreUnusable", "1.234.5", ",", 0.0},
+    {"GroupedUnderCommaIsUnusable", "1.234,5", ",", 0.0},
     {"ThousandsSeparatorIsUnusable", "1,234.5", ".", 0.0},
+    {"OtherMarkAfterExponentIsUnusable", "1E2,5", ".", 0.0},
+    {"OtherMarkOnlyIsUnusable", ",", ".", 0.0},
+    {"PointUnderAnotherSeparator", "12000.5", "\xD9\xAB", 12000.5},
+    {"CommaUnderAnotherSeparator", "12000,5", "\xD9\xAB", 12000.5},
     {"CurrencySymbolIsUnusable", "$5", ".", 0.0},
     {"Letters", "abc", ".", 0.0},
     {"ExponentWithoutDigits", "1E", ".", 0.0},
@@ -113,6 +123,17 @@ TEST(StoredNumber, WrittenTextReadsBackAsTheFifteenDigitValue) {
             const double read = ParseStoredNumber(text, separator);
             EXPECT_EQ(FormatStoredNumber(read, separator), text);
             EXPECT_NEAR(read, value, std::abs(value) * 1e-14);
+        }
+    }
+}
+
+TEST(StoredNumber, TextWrittenUnderOneSeparatorReadsTheSameUnderTheOther) {
+    const double values[] = {2500.0, 18.99, -12000.5, 1e-5, 1.5e300, 0.1 + 0.2, 4200.17};
+    for (const auto& [written, read] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        for (const double value : values) {
+            SCOPED_TRACE(testing::Message() << value << " written with " << written);
+            EXPECT_EQ(ParseStoredNumber(FormatStoredNumber(value, written), read),
+                      ParseStoredNumber(FormatStoredNumber(value, written), written));
         }
     }
 }

@@ -83,7 +83,8 @@ struct TPlantedCase {
     std::string_view Name;
     TPlanted Planted;
     TFileReadStatus Read;
-    bool Replaceable; // whether a replace may take the name
+    bool Replaceable;                                   // whether a replace may take the name
+    TUnreadableCause Cause = TUnreadableCause::Unknown; // when Unreadable
 };
 
 void PrintTo(const TPlantedCase& c, std::ostream* os) {
@@ -93,12 +94,13 @@ void PrintTo(const TPlantedCase& c, std::ostream* os) {
 constexpr TPlantedCase PlantedCases[] = {
     {"Nothing", TPlanted::Nothing, TFileReadStatus::Missing, true},
     {"RegularFile", TPlanted::RegularFile, TFileReadStatus::Read, true},
-    {"Fifo", TPlanted::Fifo, TFileReadStatus::Unreadable, false},
-    {"Socket", TPlanted::Socket, TFileReadStatus::Unreadable, false},
-    {"Folder", TPlanted::Folder, TFileReadStatus::Unreadable, false},
+    {"Fifo", TPlanted::Fifo, TFileReadStatus::Unreadable, false, TUnreadableCause::SpecialFile},
+    {"Socket", TPlanted::Socket, TFileReadStatus::Unreadable, false, TUnreadableCause::SpecialFile},
+    {"Folder", TPlanted::Folder, TFileReadStatus::Unreadable, false, TUnreadableCause::Folder},
     {"LinkToFile", TPlanted::LinkToFile, TFileReadStatus::SymbolicLink, true},
     // A second name of another file: reading it would read that file.
-    {"HardLinkToFile", TPlanted::HardLinkToFile, TFileReadStatus::Unreadable, true},
+    {"HardLinkToFile", TPlanted::HardLinkToFile, TFileReadStatus::Unreadable, true,
+     TUnreadableCause::SecondName},
     {"LinkToDevZero", TPlanted::LinkToDevZero, TFileReadStatus::SymbolicLink, true},
     {"DanglingLink", TPlanted::DanglingLink, TFileReadStatus::SymbolicLink, true},
     {"LongerThanLimit", TPlanted::LongFile, TFileReadStatus::TooLarge, true},
@@ -167,6 +169,9 @@ TEST_P(TPlantedTest, ReadNeitherFollowsNorBlocks) {
     const TFileRead read = files.Read(path(), Limit);
     EXPECT_EQ(read.Status, GetParam().Read);
     EXPECT_EQ(read.Bytes, read.Status == TFileReadStatus::Read ? OldBytes : "");
+    if (read.Status == TFileReadStatus::Unreadable) {
+        EXPECT_EQ(read.Cause, GetParam().Cause);
+    }
 }
 
 TEST_P(TPlantedTest, ReplaceTakesOnlyFilesAndLinks) {
@@ -216,7 +221,9 @@ TEST_F(TFileSystemTest, UnreadableFileIsUnreadableForAnyUser) {
     calls.FailAt = 0;
     calls.Error = EACCES;
     TPosixFileSystem files(calls);
-    EXPECT_EQ(files.Read(path(), Limit).Status, TFileReadStatus::Unreadable);
+    const TFileRead read = files.Read(path(), Limit);
+    EXPECT_EQ(read.Status, TFileReadStatus::Unreadable);
+    EXPECT_EQ(read.Cause, TUnreadableCause::NotPermitted);
     ASSERT_FALSE(calls.Calls.empty());
     EXPECT_EQ(calls.Calls.front().Name, "Open");
 }
@@ -232,7 +239,9 @@ TEST_F(TFileSystemTest, FailingReadIsUnreadable) {
         SCOPED_TRACE(probe.Calls[i].Name);
         TFaultySystemCalls calls;
         calls.FailAt = i;
-        EXPECT_EQ(TPosixFileSystem(calls).Read(path(), Limit).Status, TFileReadStatus::Unreadable);
+        const TFileRead read = TPosixFileSystem(calls).Read(path(), Limit);
+        EXPECT_EQ(read.Status, TFileReadStatus::Unreadable);
+        EXPECT_EQ(read.Cause, TUnreadableCause::ReadFailed);
     }
 }
 

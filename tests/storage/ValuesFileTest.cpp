@@ -264,9 +264,10 @@ constexpr TNumberCase NumberCases[] = {
     {"Quoted", "\"6.5\"", ".", 6.5},
     {"Scientific", "1E-5", ".", 1e-5},
     {"Negative", "-3.25", ".", -3.25},
-    {"CommaUnderPoint", "12000,5", ".", 0},
+    {"CommaUnderPoint", "12000,5", ".", 12000.5},
     {"CommaUnderComma", "12000,5", ",", 12000.5},
-    {"PointUnderComma", "12000.5", ",", 0},
+    {"PointUnderComma", "12000.5", ",", 12000.5},
+    {"TwoCommasUnderPoint", "12,000,5", ".", 0},
     {"ThousandsSeparator", "1,234.5", ".", 0},
     {"CurrencySymbol", "$5", ".", 0},
     {"Word", "five", ".", 0},
@@ -419,7 +420,7 @@ TEST_F(TValuesFileTest, CommaFileReadUnderEachSeparator) {
         std::string_view DecimalSeparator;
         double Balance;
     };
-    constexpr TCase cases[] = {{"Point", ".", 0}, {"Comma", ",", 12000.5}};
+    constexpr TCase cases[] = {{"Point", ".", 12000.5}, {"Comma", ",", 12000.5}};
     SaveValuesFile(m_files, path(), ",", TwoDebts(), true);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -500,6 +501,7 @@ enum class TBlocker {
 struct TFailureCase {
     std::string_view Name;
     TBlocker Blocker;
+    std::string_view Reason; // what the error says after the path, when it knows
 };
 
 void PrintTo(const TFailureCase& c, std::ostream* os) {
@@ -507,10 +509,14 @@ void PrintTo(const TFailureCase& c, std::ostream* os) {
 }
 
 constexpr TFailureCase FailureCases[] = {
-    {"MissingFolder", TBlocker::MissingFolder},   {"ParentIsFile", TBlocker::ParentIsFile},
-    {"PathIsFolder", TBlocker::PathIsFolder},     {"PathIsFifo", TBlocker::PathIsFifo},
-    {"ReadOnlyFile", TBlocker::ReadOnlyFile},     {"ReadOnlyFolder", TBlocker::ReadOnlyFolder},
-    {"UnreadableFile", TBlocker::UnreadableFile},
+    {"MissingFolder", TBlocker::MissingFolder, ""},
+    {"ParentIsFile", TBlocker::ParentIsFile, ""},
+    {"PathIsFolder", TBlocker::PathIsFolder, ": it is a folder, not a file"},
+    {"PathIsFifo", TBlocker::PathIsFifo,
+     ": it is a special file (a pipe, a device or a socket), not a regular file"},
+    {"ReadOnlyFile", TBlocker::ReadOnlyFile, ""},
+    {"ReadOnlyFolder", TBlocker::ReadOnlyFolder, ""},
+    {"UnreadableFile", TBlocker::UnreadableFile, ": you do not have permission to read it"},
 };
 
 constexpr QByteArrayView OldFile = "; by hand\r\n[LastValues]\r\nDescription1=Old\r\nBalance1=1\r\n"
@@ -577,7 +583,8 @@ TEST_P(TFailedSaveTest, ThrowsAndKeepsOldFile) {
         SaveValuesFile(m_faultyFiles, target, ".", TwoDebts(), true);
         ADD_FAILURE() << "the save did not fail";
     } catch (const EFileWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + target.toStdString());
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to write to " + target.toStdString() + std::string(GetParam().Reason));
     }
 
     if (block) {

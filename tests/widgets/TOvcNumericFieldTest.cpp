@@ -391,6 +391,58 @@ TEST(FieldShowTest, ValueBeyondRangeShowsDigitsAndYieldsZero) {
     EXPECT_EQ(field.value(), 0.0);
 }
 
+// A value wider than the mask (from a hand-edited values file) does not fit the field: it is
+// shown from its first character with a mark at the cut, never as its last digits alone.
+struct TWideCase {
+    std::string_view Name;
+    TMaskKind Mask;
+    double Value;
+    int Width; // of the field, in pixels
+    bool Cut;
+};
+
+void PrintTo(const TWideCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+constexpr TWideCase WideCases[] = {
+    {"WideBalanceInThePagesField", TMaskKind::Balance, 123456789012.0, 89, true},
+    {"WideNegativeBalance", TMaskKind::Balance, -1234567.0, 60, true},
+    {"WideRateInThePagesField", TMaskKind::Rate, 123456789.0, 67, true},
+    {"WideBalanceInAFieldWideEnough", TMaskKind::Balance, 123456789012.0, 600, false},
+    {"LargestBalanceWithinTheMask", TMaskKind::Balance, 9999999.99, 89, false},
+};
+
+class WideValueTest : public ::testing::TestWithParam<TWideCase> {};
+
+TEST_P(WideValueTest, ShowsItsFirstDigitsAndMarksTheCut) {
+    const TWideCase& c = GetParam();
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* field = new TOvcNumericField(MaskFor(c.Mask), &window);
+    field->setGeometry(0, 30, c.Width, 21);
+    field->setValue(c.Value);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (const bool visited : {false, true}) {
+        SCOPED_TRACE(visited ? "after the focus went through the field" : "as set");
+        EXPECT_EQ(field->showsValueCut(), c.Cut);
+        if (c.Cut) {
+            EXPECT_EQ(field->cursorPosition(), 0);
+            EXPECT_GE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), 0)
+                << "the first digits are in view";
+        }
+        field->setFocus(Qt::TabFocusReason);
+        before->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_EQ(field->value(), c.Value) << "the calculation still counts it whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Field, WideValueTest, ::testing::ValuesIn(WideCases),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 TEST(FieldShowTest, RightAligned) {
     const TOvcNumericField field(BalanceMask);
     EXPECT_TRUE(field.alignment() & Qt::AlignRight);

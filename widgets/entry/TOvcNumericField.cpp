@@ -15,10 +15,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -176,9 +178,45 @@ void TOvcNumericField::refresh() {
         return;
     }
     deselect();
+    // A value wider than the mask (only a hand-edited file holds one) is shown from its
+    // first digit, so that its last digits do not pass for the whole of it.
+    if (m_entry.exceedsMask()) {
+        setCursorPosition(0);
+        return;
+    }
     // The block caret covers the last character, the one the next keystroke follows.
     const auto length = static_cast<int>(shown.size());
     setCursorPosition(overwriteMode() && length > 0 ? length - 1 : length);
+}
+
+QRect TOvcNumericField::textArea() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // QLineEdit keeps this many pixels free on either side of the text.
+    constexpr int TextMargin = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(TextMargin, 0, -TextMargin, 0);
+}
+
+bool TOvcNumericField::showsValueCut() const {
+    return m_entry.exceedsMask() && fontMetrics().horizontalAdvance(text()) > textArea().width();
+}
+
+void TOvcNumericField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!showsValueCut() || hasFocus()) {
+        return;
+    }
+    const QString mark(QChar(0x2026));
+    const QRect area = textArea();
+    QRect markArea = area;
+    markArea.setLeft(area.right() - fontMetrics().horizontalAdvance(mark) - 1);
+    QPainter painter(this);
+    painter.fillRect(markArea, palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(markArea, Qt::AlignRight | Qt::AlignVCenter, mark);
 }
 
 bool TOvcNumericField::event(QEvent* event) {

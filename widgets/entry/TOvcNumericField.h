@@ -37,6 +37,10 @@ public:
     /// Insert toggles between insert and overwrite mode; overwrite shows a block caret.
     bool overwriteMode() const;
 
+    /// Whether the field shows only a part of a value wider than its mask: it then shows the
+    /// value from its first character and marks the cut at its right end with an ellipsis.
+    bool showsValueCut() const;
+
 Q_SIGNALS:
     /// The focus moved from this field to another control of the window. Not emitted when
     /// the window is merely deactivated or a popup menu opens.
@@ -53,9 +57,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();
+    QRect textArea() const;
     void typeText(const QString& text);
     void restoreContentAtEntry();
     void cutToClipboard();
