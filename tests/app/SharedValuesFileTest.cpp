@@ -4,7 +4,7 @@
 // knows when a window of the same user is open on it.
 #include "MainWindowFixture.h"
 #include "storage/TOpenWindowLock.h"
-#include "widgets/TOvcNumericField.h"
+#include "widgets/entry/TOvcNumericField.h"
 
 namespace velmora {
 namespace {
