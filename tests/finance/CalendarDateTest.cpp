@@ -69,10 +69,12 @@ TEST(RepaymentTerm, StandardTermsByTotalOwedUntilTheRulesChanged) {
         const TRepaymentTerm standard = RepaymentTermFor(total, StandardTermsUntil, std::nullopt);
         EXPECT_EQ(standard.Years, c.Years) << c.Total;
         EXPECT_EQ(standard.Basis, TTermBasis::StandardTerm);
+        EXPECT_EQ(StandardTermYears(total), c.Years) << c.Total;
 
+        // The day after, the tiered plan's terms apply (RepaymentTermTest holds its table).
         const TRepaymentTerm later = RepaymentTermFor(total, dayAfter, std::nullopt);
-        EXPECT_EQ(later.Years, 10) << c.Total;
-        EXPECT_EQ(later.Basis, TTermBasis::RulesChanged);
+        EXPECT_EQ(later.Basis, TTermBasis::StandardTerm);
+        EXPECT_NE(later.Rule, standard.Rule) << c.Total;
 
         for (const TCalendarDate date : {StandardTermsUntil, dayAfter}) {
             const TRepaymentTerm asked = RepaymentTermFor(total, date, 7);
