@@ -19,6 +19,7 @@ struct TTypedDebt {
 
 TPayoffLedger Ledger(const std::vector<TTypedDebt>& typed) {
     std::vector<TPayoffDebt> debts;
+    debts.reserve(typed.size());
     for (const TTypedDebt& debt : typed) {
         debts.push_back({"", ParseExactDecimal(debt.Balance), ParseExactDecimal(debt.Rate),
                          ParseExactDecimal(debt.Minimum)});

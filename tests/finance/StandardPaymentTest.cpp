@@ -6,6 +6,7 @@
 #include "finance/Consolidation.h"
 #include "finance/ExactDecimal.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -57,9 +58,12 @@ TEST(RepaymentProperties, AgreesWithTheIntegerReference) {
     TRandom random(2026);
     int compared = 0;
     for (int n = 0; n < 3000; ++n) {
+        // 0.01 to 20,000.00 typed with 0 to 2 decimals.
         const auto decimals = static_cast<int>(random() % 3);
-        const std::string principal = DecimalText(
-            static_cast<std::int64_t>(1 + random() % 2000000) / (decimals == 2 ? 1 : 10), decimals);
+        const std::int64_t unit = decimals == 2 ? 1 : (decimals == 1 ? 10 : 100);
+        const auto cents = static_cast<std::int64_t>(1 + random() % 2000000);
+        const std::string principal =
+            DecimalText(std::max<std::int64_t>(1, cents / unit), decimals);
         const auto rateDecimals = static_cast<int>(random() % 4);
         std::int64_t rateScale = 1;
         for (int k = 0; k < rateDecimals; ++k) {
@@ -70,7 +74,7 @@ TEST(RepaymentProperties, AgreesWithTheIntegerReference) {
             rateDecimals);
         const TStandardPayment payment = StandardPlanPayment(
             ParseExactDecimal(principal), ParseExactDecimal(rate), 120, mpz_class(5000));
-        SCOPED_TRACE(principal + " at " + rate + " %");
+        SCOPED_TRACE(testing::Message() << principal << " at " << rate << " %");
         if (!payment.FloorApplied) {
             EXPECT_EQ(payment.Payments, 120);
             EXPECT_GE(payment.PaymentCents, 5000);
