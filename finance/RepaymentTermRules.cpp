@@ -28,9 +28,10 @@ constexpr std::array<TTermRule, 2> Rules = {{
      "Direct Consolidation Loan standard repayment plan: \"a fixed amount of at least $50 each "
      "month\" over 10 to 30 years by total education loan indebtedness, in which \"the maximum "
      "amount of other student loan debt that may be considered ... may not exceed the loan amount "
-     "you are consolidating\" (Federal Student Aid, Standard Repayment Plan; archived Direct Loan "
-     "FAQ on Total Education Indebtedness, 2009: 8,500 consolidated with 30,500 outside counts "
-     "17,000, 15 years; 26,000 with 13,000 outside counts 39,000, 20 years). The $50 floor is "
+     "you are consolidating\" (Federal Student Aid's Standard Repayment Plan text, read in a "
+     "reproduction; archived Direct Loan FAQ on Total Education Indebtedness, 2009: 8,500 "
+     "consolidated with 30,500 outside counts 17,000, 15 years; 26,000 with 13,000 outside "
+     "counts 39,000, 20 years). The $50 floor is "
      "34 CFR 685.208(b)(3) for the standard plan (text as revised July 1, 2002); the paragraph "
      "of 34 CFR 685.208 for the consolidation plan's own terms was not confirmed, nor the first "
      "date the table applied"},
