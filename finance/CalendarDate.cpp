@@ -31,6 +31,9 @@ int DigitsAt(std::string_view text, std::size_t from, std::size_t count) {
     return value;
 }
 
+constexpr int MonthsPerYear = 12;
+constexpr int LastYear = 9999;
+
 void AppendPadded(std::string& text, int value, int width) {
     std::array<char, 8> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -73,6 +76,53 @@ std::string FormatIsoDate(const TCalendarDate& date) {
     text.push_back('-');
     AppendPadded(text, date.Day, 2);
     return text;
+}
+
+TCalendarMonth ParseIsoMonth(std::string_view text) {
+    const auto refuse = [text](const std::string& why) -> EFinanceError {
+        return EFinanceError("month \"" + std::string(text) + "\": " + why);
+    };
+    if (text.size() != 7 || text[4] != '-') {
+        throw refuse("expected YYYY-MM, for example 2027-02");
+    }
+    const TCalendarMonth month{DigitsAt(text, 0, 4), DigitsAt(text, 5, 2)};
+    if (month.Year < 0 || month.Month < 0) {
+        throw refuse("expected YYYY-MM, for example 2027-02");
+    }
+    if (month.Year < 1) {
+        throw refuse("no year 0000");
+    }
+    if (month.Month < 1 || month.Month > MonthsPerYear) {
+        throw refuse("no month " + std::to_string(month.Month));
+    }
+    return month;
+}
+
+std::string FormatIsoMonth(const TCalendarMonth& month) {
+    std::string text;
+    AppendPadded(text, month.Year, 4);
+    text.push_back('-');
+    AppendPadded(text, month.Month, 2);
+    return text;
+}
+
+TCalendarMonth MonthAfter(const TCalendarDate& date) {
+    return PlanMonth({date.Year, date.Month}, 2);
+}
+
+TCalendarMonth PlanMonth(const TCalendarMonth& start, int n) {
+    if (n < 1) {
+        throw EFinanceError("month " + std::to_string(n) + " of a plan: expected 1 or later");
+    }
+    // Months counted from January of year 0, in 64 bits: n may be as large as an int holds.
+    const long long index =
+        static_cast<long long>(start.Year) * MonthsPerYear + (start.Month - 1) + (n - 1);
+    const long long year = index / MonthsPerYear;
+    if (year > LastYear) {
+        throw EFinanceError("month " + std::to_string(n) + " of a plan starting " +
+                            FormatIsoMonth(start) + " falls after 9999-12");
+    }
+    return {static_cast<int>(year), static_cast<int>(index % MonthsPerYear) + 1};
 }
 
 } // namespace velmora

@@ -31,4 +31,26 @@ TCalendarDate ParseIsoDate(std::string_view text);
 /// "YYYY-MM-DD".
 std::string FormatIsoDate(const TCalendarDate& date);
 
+/// A month of the Gregorian calendar, as a plan's months are named.
+struct TCalendarMonth {
+    int Year = 1970; // 1..9999
+    int Month = 1;   // 1..12
+
+    friend constexpr bool operator==(const TCalendarMonth&, const TCalendarMonth&) = default;
+};
+
+/// Reads "YYYY-MM" (four and two digits), years 1..9999. Throws EFinanceError naming the text
+/// and what was expected.
+TCalendarMonth ParseIsoMonth(std::string_view text);
+
+/// "YYYY-MM".
+std::string FormatIsoMonth(const TCalendarMonth& month);
+
+/// The month after the one `date` lies in: where a plan starting from `date` begins.
+TCalendarMonth MonthAfter(const TCalendarDate& date);
+
+/// Month `n` of a plan whose first month is `start` (n = 1 gives `start`). Throws
+/// EFinanceError for n below 1 or a month after 9999-12.
+TCalendarMonth PlanMonth(const TCalendarMonth& start, int n);
+
 } // namespace velmora

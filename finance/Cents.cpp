@@ -53,6 +53,11 @@ TCents ExactCents(const mpq_class& value, std::string_view what) {
     return static_cast<TCents>(cents.get_num().get_si());
 }
 
+TCents ExactRateInterestCents(TCents balance, const mpq_class& ratePercent) {
+    return RoundedQuotient(mpz_class(balance) * ratePercent.get_num(),
+                           mpz_class(ratePercent.get_den() * 1200));
+}
+
 TCents WideMonthlyInterestCents(TCents balance, std::int64_t rateNumerator,
                                 std::int64_t monthlyDenominator) {
     return RoundedQuotient(mpz_class(balance) * rateNumerator, mpz_class(monthlyDenominator));

@@ -28,6 +28,10 @@ inline TCents CheckedAdd(TCents a, TCents b) {
 /// fraction of a cent or lies beyond the range of TCents.
 TCents ExactCents(const mpq_class& value, std::string_view what);
 
+/// balance × ratePercent / 1200 rounded to cents, halves away from zero, on GMP's integers: for
+/// a rate whose terms in lowest form outgrow 64 bits.
+TCents ExactRateInterestCents(TCents balance, const mpq_class& ratePercent);
+
 /// MonthlyInterestCents for a product beyond 64 bits, on GMP's integers.
 TCents WideMonthlyInterestCents(TCents balance, std::int64_t rateNumerator,
                                 std::int64_t monthlyDenominator);

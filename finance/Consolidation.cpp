@@ -3,7 +3,6 @@
 
 #include "ExactDecimal.h"
 #include "FinanceError.h"
-#include "LevelPayment.h"
 
 #include <string>
 
@@ -32,7 +31,7 @@ void RefuseUnusable(std::span<const TExactDebtRow> rows) {
 } // namespace
 
 TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
-                           std::optional<int> requestedYears) {
+                           std::optional<int> requestedYears, const mpq_class& otherEligible) {
     RefuseUnusable(rows);
 
     TConsolidation result;
@@ -59,13 +58,25 @@ TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarD
     result.InterestAfterCents = ScaledHalfAwayFromZero(result.Total * result.Rate / 100, 2);
     result.InterestChangeCents = result.InterestAfterCents - result.InterestBeforeCents;
 
-    result.Term = RepaymentTermFor(result.Total, date, requestedYears);
+    result.OtherEligible = otherEligible;
+    result.Term = RepaymentTermFor(result.Total, date, requestedYears, otherEligible);
     const int months = result.Term.Years * MonthsPerYear;
-    result.MonthlyPaymentCents = LevelMonthlyPaymentCents(result.Total, result.Rate, months);
+    const bool floorApplies =
+        result.Term.Basis == TTermBasis::StandardTerm && !result.Term.Rule->PaymentFloor.empty();
+    const mpz_class floorCents =
+        floorApplies ? ScaledHalfAwayFromZero(ParseExactDecimal(result.Term.Rule->PaymentFloor), 2)
+                     : mpz_class(0);
+    result.Payment = StandardPlanPayment(result.Total, result.Rate, months, floorCents);
+    result.MonthlyPaymentCents = result.Payment.LevelCents;
     mpq_class paidOverTerm(mpz_class(result.MonthlyPaymentCents * months), 100);
     paidOverTerm.canonicalize();
     result.TermInterestCents = ScaledHalfAwayFromZero(paidOverTerm - result.Total, 2);
     return result;
+}
+
+TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
+                           std::optional<int> requestedYears) {
+    return Consolidate(rows, date, requestedYears, mpq_class(0));
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "ConsolidationRules.h"
 #include "ExactDebtRow.h"
 #include "RepaymentTerm.h"
+#include "StandardPayment.h"
 
 #include <cstddef>
 #include <gmpxx.h>
@@ -27,14 +28,23 @@ struct TConsolidation {
     mpz_class InterestBeforeCents; // a year at the debts' own rates: Σ balance·rate / 100
     mpz_class InterestAfterCents;  // a year at the consolidation rate: total·rate / 100
     mpz_class InterestChangeCents; // after − before, of the rounded figures
+    mpq_class OtherEligible;       // the borrower's other eligible loans, left out of the loan
     TRepaymentTerm Term;
     mpz_class MonthlyPaymentCents; // level payment over the term
     mpz_class TermInterestCents;   // months × monthly payment − total
+    // The payment as the standard plan sets it: the term rule's floor applied to a standard
+    // term (not to a term asked for), with the real number of payments at the floor.
+    TStandardPayment Payment;
 };
 
 /// Consolidates the rows under the rule in force on `date`, over the requested term or the
-/// one RepaymentTermFor gives. Refuses (EFinanceError, naming the row) no rows, a balance of 0
-/// or less, a rate below 0, a date before the first rule, and a term out of range.
+/// one RepaymentTermFor gives for the total and `otherEligible`. Refuses (EFinanceError,
+/// naming the row) no rows, a balance of 0 or less, a rate below 0, a date before the first
+/// rule, a term out of range and other eligible loans below 0.
+TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
+                           std::optional<int> requestedYears, const mpq_class& otherEligible);
+
+/// Consolidate with no other eligible loans.
 TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
                            std::optional<int> requestedYears);
 

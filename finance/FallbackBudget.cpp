@@ -16,6 +16,7 @@ struct TTrialDebt {
     TCents Balance = 0;
     std::int64_t RateNumerator = 0;
     std::int64_t MonthlyDenominator = 1;
+    const mpq_class* Rate = nullptr; // the ledger's, for a rate beyond 64 bits
 };
 
 // A budget tried over the term: above 0, what it leaves owing; otherwise minus what it leaves
@@ -36,7 +37,8 @@ public:
         m_debts.reserve(sequence.size());
         for (const std::size_t k : sequence) {
             const TLedgerDebt& debt = ledger.Debts[k];
-            m_debts.push_back({debt.Balance, debt.RateNumerator, debt.MonthlyDenominator});
+            m_debts.push_back(
+                {debt.Balance, debt.RateNumerator, debt.MonthlyDenominator, &debt.Rate});
             m_owed = CheckedAdd(m_owed, debt.Balance);
         }
     }
@@ -51,8 +53,9 @@ public:
         std::size_t first = 0; // the first debt still owing
         for (int month = 1; month <= m_months; ++month) {
             for (std::size_t k = first; k < m_debts.size(); ++k) {
-                const TCents interest = MonthlyInterestCents(m_balance[k], m_debts[k].RateNumerator,
-                                                             m_debts[k].MonthlyDenominator);
+                const TTrialDebt& debt = m_debts[k];
+                const TCents interest = MonthlyInterestOn(m_balance[k], debt.RateNumerator,
+                                                          debt.MonthlyDenominator, *debt.Rate);
                 m_balance[k] = CheckedAdd(m_balance[k], interest);
                 owed = CheckedAdd(owed, interest);
             }

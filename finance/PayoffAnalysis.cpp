@@ -18,6 +18,32 @@ TOrderedPlan PlanInOrder(const TPayoffLedger& ledger, TCents budget, TPayoffOrde
     return plan;
 }
 
+TSuggestedBudget SuggestedBudget(const TPayoffLedger& ledger, std::span<const std::size_t> sequence,
+                                 TCents fallbackBudget, TCents minimumsDue) {
+    TSuggestedBudget suggestion;
+    suggestion.RaisedToMinimums = minimumsDue > fallbackBudget;
+    suggestion.Budget = std::max(fallbackBudget, minimumsDue);
+    // A budget of at least the minimums due is never short of a later month's minimums: a debt
+    // owing less than its minimum in month 1 is cleared in month 1.
+    TPlanRun run = RunPlan(ledger, suggestion.Budget, sequence, {true, PlanHorizonMonths});
+    while (run.Outcome != TPlanOutcome::Finished) {
+        suggestion.Budget = CheckedAdd(suggestion.Budget, std::max<TCents>(suggestion.Budget, 1));
+        run = RunPlan(ledger, suggestion.Budget, sequence, {true, PlanHorizonMonths});
+    }
+    suggestion.Months = run.Months;
+    return suggestion;
+}
+
+TMinimumsOnly PayMinimumsOnly(const TPayoffLedger& ledger) {
+    TMinimumsOnly plan;
+    for (const TLedgerDebt& debt : ledger.Debts) {
+        plan.Budget = CheckedAdd(plan.Budget, debt.Minimum);
+    }
+    // No sequence: what the minimums leave of the budget goes to no debt.
+    plan.Run = RunPlan(ledger, plan.Budget, {}, {true, PlanHorizonMonths});
+    return plan;
+}
+
 } // namespace
 
 TPayoffAnalysis AnalysePayoff(const TPayoffLedger& ledger, TCents budget, TPayoffOrder order) {
@@ -29,7 +55,7 @@ TPayoffAnalysis AnalysePayoff(const TPayoffLedger& ledger, TCents budget, TPayof
     analysis.Order = order;
     for (const TLedgerDebt& debt : ledger.Debts) {
         const TCents interest =
-            MonthlyInterestCents(debt.Balance, debt.RateNumerator, debt.MonthlyDenominator);
+            MonthlyInterestOn(debt.Balance, debt.RateNumerator, debt.MonthlyDenominator, debt.Rate);
         analysis.FirstMonthInterest = CheckedAdd(analysis.FirstMonthInterest, interest);
         analysis.FirstMonthMinimums =
             CheckedAdd(analysis.FirstMonthMinimums,
@@ -40,6 +66,8 @@ TPayoffAnalysis AnalysePayoff(const TPayoffLedger& ledger, TCents budget, TPayof
     if (chosen.Run.Outcome != TPlanOutcome::Finished) {
         analysis.Refusal = chosen.Run.Outcome;
         analysis.FallbackBudget = FallbackBudget(ledger, chosen.Sequence, FallbackTermMonths);
+        analysis.Suggestion = SuggestedBudget(ledger, chosen.Sequence, analysis.FallbackBudget,
+                                              analysis.FirstMonthMinimums);
         return analysis;
     }
     analysis.Avalanche = order == TPayoffOrder::Avalanche
@@ -49,7 +77,18 @@ TPayoffAnalysis AnalysePayoff(const TPayoffLedger& ledger, TCents budget, TPayof
                             ? chosen
                             : PlanInOrder(ledger, budget, TPayoffOrder::Snowball);
     analysis.Plan = std::move(chosen);
+    analysis.MinimumsOnly = PayMinimumsOnly(ledger);
     return analysis;
+}
+
+std::optional<TPlanSavings> SavingsAgainstMinimums(const TPayoffAnalysis& analysis) {
+    if (!analysis.Plan || !analysis.MinimumsOnly ||
+        analysis.MinimumsOnly->Run.Outcome != TPlanOutcome::Finished) {
+        return std::nullopt;
+    }
+    const TPlanRun& plan = analysis.Plan->Run;
+    const TPlanRun& minimums = analysis.MinimumsOnly->Run;
+    return TPlanSavings{minimums.Months - plan.Months, minimums.TotalInterest - plan.TotalInterest};
 }
 
 } // namespace velmora

@@ -11,11 +11,8 @@ namespace {
 
 constexpr long MonthsPerYearTimesPercent = 1200;
 
-std::int64_t FittingInteger(const mpz_class& value, const std::string& what) {
-    if (mpz_fits_slong_p(value.get_mpz_t()) == 0) {
-        throw EFinanceError(what + ": too many digits for the plan");
-    }
-    return static_cast<std::int64_t>(value.get_si());
+bool FitsInt64(const mpz_class& value) {
+    return mpz_fits_slong_p(value.get_mpz_t()) != 0 && sizeof(long) >= sizeof(std::int64_t);
 }
 
 TLedgerDebt LedgerDebt(const TPayoffDebt& debt, const std::string& row) {
@@ -33,9 +30,14 @@ TLedgerDebt LedgerDebt(const TPayoffDebt& debt, const std::string& row) {
     if (sgn(debt.Rate) < 0) {
         throw EFinanceError(row + ": a rate below 0 %");
     }
-    ledger.RateNumerator = FittingInteger(debt.Rate.get_num(), row + ": the rate");
-    ledger.MonthlyDenominator = FittingInteger(
-        mpz_class(debt.Rate.get_den() * MonthsPerYearTimesPercent), row + ": the rate");
+    const mpz_class monthlyDenominator = debt.Rate.get_den() * MonthsPerYearTimesPercent;
+    if (FitsInt64(debt.Rate.get_num()) && FitsInt64(monthlyDenominator)) {
+        ledger.RateNumerator = static_cast<std::int64_t>(debt.Rate.get_num().get_si());
+        ledger.MonthlyDenominator = static_cast<std::int64_t>(monthlyDenominator.get_si());
+    } else {
+        ledger.RateNumerator = 0;
+        ledger.MonthlyDenominator = 0;
+    }
     return ledger;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PayoffSimulation.h"
 
+#include "FinanceError.h"
 #include "PlanShortfall.h"
 
 #include <algorithm>
@@ -54,72 +55,84 @@ TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std
     std::vector<TCents> charged(count);
     std::vector<TCents> paid(count);
     std::size_t target = 0; // position in `sequence` of the first debt that may still owe
+    // Above 0 once the plan surely cannot finish within the horizon: what will surely be owed
+    // at it. The months go on only to tell a plan that never finishes from one too long.
+    TCents beyondReach = 0;
 
-    for (int month = 1; month <= rules.HorizonMonths; ++month) {
-        run.Months = month;
-        TCents left = budget;
-        for (const std::size_t k : open) {
-            charged[k] = MonthlyInterestCents(balance[k], rateNumerator[k], monthlyDenominator[k]);
-            balance[k] = CheckedAdd(balance[k], charged[k]);
-            owed = CheckedAdd(owed, charged[k]);
-            run.TotalInterest = CheckedAdd(run.TotalInterest, charged[k]);
-            paid[k] = std::min(minimum[k], balance[k]);
-            if (paid[k] > left) {
-                run.Outcome = TPlanOutcome::BelowMinimums;
+    try {
+        for (int month = 1; month <= rules.HorizonMonths; ++month) {
+            run.Months = month;
+            TCents left = budget;
+            for (const std::size_t k : open) {
+                charged[k] = MonthlyInterestOn(balance[k], rateNumerator[k], monthlyDenominator[k],
+                                               ledger.Debts[k].Rate);
+                balance[k] = CheckedAdd(balance[k], charged[k]);
+                owed = CheckedAdd(owed, charged[k]);
+                run.TotalInterest = CheckedAdd(run.TotalInterest, charged[k]);
+                paid[k] = std::min(minimum[k], balance[k]);
+                if (paid[k] > left) {
+                    run.Outcome = TPlanOutcome::BelowMinimums;
+                    run.Shortfall = owed;
+                    return run;
+                }
+                left -= paid[k];
+                balance[k] -= paid[k];
+            }
+            while (left > 0 && target < sequence.size()) {
+                const std::size_t k = sequence[target];
+                const TCents payment = std::min(left, balance[k]);
+                paid[k] += payment;
+                balance[k] -= payment;
+                left -= payment;
+                if (balance[k] == 0) {
+                    ++target;
+                }
+            }
+            owed -= budget - left;
+
+            bool anyWentDown = false;
+            std::size_t stillOpen = 0;
+            for (const std::size_t k : open) {
+                TDebtOutcome& outcome = run.Debts[k];
+                outcome.Interest += charged[k];
+                outcome.Paid += paid[k];
+                anyWentDown = anyWentDown || paid[k] > charged[k];
+                if (sink != nullptr) {
+                    (*sink)({month, k, charged[k], paid[k], balance[k]});
+                }
+                if (balance[k] == 0) {
+                    outcome.PayoffMonth = month;
+                } else {
+                    open[stillOpen++] = k;
+                }
+            }
+            open.resize(stillOpen);
+
+            if (open.empty()) {
+                run.Outcome = TPlanOutcome::Finished;
+                run.Shortfall = Unspent(left, budget, rules.HorizonMonths - month);
+                return run;
+            }
+            // Every debt charged at least as much as it was paid: next month each owes as much
+            // or more and is paid no more, so no debt will ever go down again.
+            if (!anyWentDown) {
+                run.Outcome = TPlanOutcome::NeverFinishes;
                 run.Shortfall = owed;
                 return run;
             }
-            left -= paid[k];
-            balance[k] -= paid[k];
-        }
-        while (left > 0 && target < sequence.size()) {
-            const std::size_t k = sequence[target];
-            const TCents payment = std::min(left, balance[k]);
-            paid[k] += payment;
-            balance[k] -= payment;
-            left -= payment;
-            if (balance[k] == 0) {
-                ++target;
+            if (beyondReach == 0) {
+                beyondReach = OwedBeyondReach(owed, budget, rules.HorizonMonths - month);
             }
         }
-        owed -= budget - left;
-
-        bool anyWentDown = false;
-        std::size_t stillOpen = 0;
-        for (const std::size_t k : open) {
-            TDebtOutcome& outcome = run.Debts[k];
-            outcome.Interest += charged[k];
-            outcome.Paid += paid[k];
-            anyWentDown = anyWentDown || paid[k] > charged[k];
-            if (sink != nullptr) {
-                (*sink)({month, k, charged[k], paid[k], balance[k]});
-            }
-            if (balance[k] == 0) {
-                outcome.PayoffMonth = month;
-            } else {
-                open[stillOpen++] = k;
-            }
+    } catch (const EFinanceError&) {
+        // Amounts that outgrow the integers after the plan was known to fail, before a month
+        // without any debt going down: it is named by what was known.
+        if (beyondReach == 0) {
+            throw;
         }
-        open.resize(stillOpen);
-
-        if (open.empty()) {
-            run.Outcome = TPlanOutcome::Finished;
-            run.Shortfall = Unspent(left, budget, rules.HorizonMonths - month);
-            return run;
-        }
-        // Every debt charged at least as much as it was paid: next month each owes as much or
-        // more and is paid no more, so no debt will ever go down again.
-        if (!anyWentDown) {
-            run.Outcome = TPlanOutcome::NeverFinishes;
-            run.Shortfall = owed;
-            return run;
-        }
-        const TCents beyondReach = OwedBeyondReach(owed, budget, rules.HorizonMonths - month);
-        if (beyondReach > 0) {
-            run.Outcome = TPlanOutcome::TooLong;
-            run.Shortfall = beyondReach;
-            return run;
-        }
+        run.Outcome = TPlanOutcome::TooLong;
+        run.Shortfall = beyondReach;
+        return run;
     }
     run.Outcome = TPlanOutcome::TooLong;
     run.Shortfall = owed;

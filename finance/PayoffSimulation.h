@@ -33,11 +33,16 @@ struct TScheduleEntry {
 
 using TScheduleSink = std::function<void(const TScheduleEntry&)>;
 
+/// How a plan ends. A plan that cannot finish is named as if every month of the horizon were
+/// computed, whatever month its failure became certain in: NeverFinishes when a month within
+/// the horizon leaves every open debt charged at least what it was paid (from then on none
+/// ever goes down, so the plan never ends); TooLong when some debt still went down in every
+/// month yet debts remain owed after the horizon's last month.
 enum class TPlanOutcome {
     Finished,      // every debt cleared within the horizon
     BelowMinimums, // a month's minimums came to more than the budget
     NeverFinishes, // a month in which no debt went down: none ever will again
-    TooLong,       // still owing at the end of the horizon
+    TooLong,       // still owing at the end of the horizon, some debt going down every month
 };
 
 struct TDebtOutcome {
@@ -50,8 +55,9 @@ struct TPlanRun {
     TPlanOutcome Outcome = TPlanOutcome::Finished;
     int Months = 0; // the last month computed: the debt-free month when Finished
     TCents TotalInterest = 0;
-    // Unfinished: what is still owed, or for a plan stopped early what will surely be owed at
-    // the horizon (above 0). Finished: minus the budget left unspent up to the horizon (0 or
+    // Unfinished: what is still owed when the plan stopped; TooLong: what is owed at the
+    // horizon, or, where amounts outgrew the integers on the way, what was then surely owed at
+    // it (above 0). Finished: minus the budget left unspent up to the horizon (0 or
     // below). A search can tell from it how far a budget lies from the edge.
     TCents Shortfall = 0;
     std::vector<TDebtOutcome> Debts; // by ledger index

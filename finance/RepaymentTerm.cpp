@@ -1,49 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "RepaymentTerm.h"
 
+#include "ExactDecimal.h"
 #include "FinanceError.h"
 
-#include <array>
 #include <string>
 
 namespace velmora {
 
-namespace {
-
-struct TTermStep {
-    long Below; // total owed, currency units
-    int Years;
-};
-
-constexpr std::array<TTermStep, 5> TermSteps = {
-    {{7500, 10}, {10000, 12}, {20000, 15}, {40000, 20}, {60000, 25}}};
-constexpr int LongestStandardTerm = 30;
-constexpr int TermAfterRulesChanged = 10;
-
-} // namespace
-
 int StandardTermYears(const mpq_class& totalOwed) {
-    for (const TTermStep& step : TermSteps) {
-        if (totalOwed < step.Below) {
-            return step.Years;
-        }
-    }
-    return LongestStandardTerm;
+    return TermYearsUnder(RepaymentTermRuleOn(StandardTermsUntil), totalOwed);
 }
 
 TRepaymentTerm RepaymentTermFor(const mpq_class& totalOwed, const TCalendarDate& date,
-                                std::optional<int> requestedYears) {
+                                std::optional<int> requestedYears, const mpq_class& otherEligible) {
+    if (sgn(otherEligible) < 0) {
+        throw EFinanceError("other eligible loans of " + FormatFixed(otherEligible, 2) +
+                            ": expected 0 or more");
+    }
     if (requestedYears) {
         if (*requestedYears < 1 || *requestedYears > LongestTermYears) {
             throw EFinanceError("a term of " + std::to_string(*requestedYears) +
                                 " years: expected 1 to " + std::to_string(LongestTermYears));
         }
-        return {*requestedYears, TTermBasis::Requested};
+        // The rules leave no gap from the first one on: only an earlier date has none.
+        const TTermRule* rule =
+            RepaymentTermRules().front().From <= date ? &RepaymentTermRuleOn(date) : nullptr;
+        const mpq_class counted =
+            rule != nullptr ? AmountCountedForTerm(*rule, totalOwed, otherEligible) : totalOwed;
+        return {*requestedYears, TTermBasis::Requested, rule, counted};
     }
-    if (date <= StandardTermsUntil) {
-        return {StandardTermYears(totalOwed), TTermBasis::StandardTerm};
-    }
-    return {TermAfterRulesChanged, TTermBasis::RulesChanged};
+    const TTermRule& rule = RepaymentTermRuleOn(date);
+    const mpq_class counted = AmountCountedForTerm(rule, totalOwed, otherEligible);
+    return {TermYearsUnder(rule, counted), TTermBasis::StandardTerm, &rule, counted};
+}
+
+TRepaymentTerm RepaymentTermFor(const mpq_class& totalOwed, const TCalendarDate& date,
+                                std::optional<int> requestedYears) {
+    return RepaymentTermFor(totalOwed, date, requestedYears, mpq_class(0));
 }
 
 } // namespace velmora

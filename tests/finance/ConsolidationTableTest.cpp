@@ -219,13 +219,14 @@ const TConsolidationCase ConsolidationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ConsolidationTable, testing::ValuesIn(ConsolidationCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
-TEST(ConsolidationTerm, StatesTheRuleChangeAfterItsLastDay) {
+TEST(ConsolidationTerm, FollowsTheRuleInForceOnEachSideOfItsLastDay) {
     const std::vector<TExactDebtRow> rows = Rows({{"50000", "5"}});
-    const std::string later =
-        RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, std::nullopt), "");
-    EXPECT_NE(later.find("\nTerm: 10 years: the term rules changed after 2026-06-30"),
-              std::string::npos)
-        << later;
+    // 50,000 owed: 25 years by total indebtedness, 20 under the tiered standard plan.
+    const TConsolidation later = Consolidate(rows, {2026, 7, 1}, std::nullopt);
+    EXPECT_EQ(later.Term.Years, 20);
+    EXPECT_EQ(later.Term.Basis, TTermBasis::StandardTerm);
+    EXPECT_EQ(later.Term.Rule, &RepaymentTermRuleOn({2026, 7, 1}));
+    EXPECT_EQ(later.MonthlyPaymentCents, 32998); // 50,000 at 5 % over 240 months
     const std::string asked = RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "");
     EXPECT_NE(asked.find("\nTerm: 25 years, as asked\n"), std::string::npos) << asked;
     const std::string standard =

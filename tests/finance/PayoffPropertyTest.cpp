@@ -100,6 +100,36 @@ TEST(PayoffProperties, EveryPlanRepaysEachDebtExactlyWithinTheBudget) {
     EXPECT_GT(refused, 20);
 }
 
+TEST(PayoffProperties, RatesWithMoreDigitsThan64BitsHoldAreChargedExactly) {
+    TRandom random(64);
+    int plans = 0;
+    for (int table = 0; table < 200; ++table) {
+        std::vector<TPayoffDebt> debts = RandomPayoffDebts(random);
+        // A 10^-20 step on each rate: its denominator × 1200 no longer fits 64 bits.
+        for (TPayoffDebt& debt : debts) {
+            const auto tail = std::uniform_int_distribution<int>(1, 99999)(random);
+            debt.Rate += mpq_class(tail, 1) / mpq_class("100000000000000000000");
+        }
+        const TPayoffLedger ledger = PreparePayoffLedger(debts);
+        for (const TLedgerDebt& debt : ledger.Debts) {
+            ASSERT_EQ(debt.MonthlyDenominator, 0);
+        }
+        const TPayoffAnalysis probe = AnalysePayoff(ledger, 0, TPayoffOrder::Input);
+        const TCents extra = std::uniform_int_distribution<TCents>(0, 60000)(random);
+        const TPayoffAnalysis analysis = AnalysePayoff(ledger, probe.FirstMonthMinimums + extra,
+                                                       static_cast<TPayoffOrder>(table % 3));
+        SCOPED_TRACE("table " + std::to_string(table));
+        if (analysis.Plan) {
+            ++plans;
+            CheckSchedule(ledger, analysis);
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(plans, 100);
+}
+
 TEST(PayoffProperties, FallbackBudgetIsTheSmallestThatFinishesIn120Months) {
     TRandom random(7);
     for (int table = 0; table < 90; ++table) {

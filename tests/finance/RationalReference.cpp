@@ -125,4 +125,36 @@ TReferenceFigures ReferenceConsolidation(const std::vector<TTypedDebt>& debts, b
     return figures;
 }
 
+TReferenceRepayment ReferenceRepayment(const std::string& principal, const std::string& rate,
+                                       unsigned long paymentCents) {
+    TInteger balance; // cents
+    Scaled(balance, principal, 2);
+    std::string rateDigits;
+    const int rateDecimals = SplitDecimal(rate, rateDigits);
+    TInteger rateScaled; // rate × 10^rateDecimals
+    mpz_set_str(rateScaled.get(), rateDigits.c_str(), 10);
+    TInteger divisor; // 1200 × 10^rateDecimals: interest = balance × rateScaled / divisor
+    mpz_ui_pow_ui(divisor.get(), 10, static_cast<unsigned long>(rateDecimals));
+    mpz_mul_ui(divisor.get(), divisor.get(), 1200);
+
+    TReferenceRepayment repayment;
+    TInteger interest;
+    TInteger scratch;
+    TInteger charged;
+    while (true) {
+        ++repayment.Payments;
+        mpz_mul(scratch.get(), balance.get(), rateScaled.get());
+        RoundedDivide(charged, scratch, divisor);
+        mpz_add(balance.get(), balance.get(), charged.get());
+        mpz_add(interest.get(), interest.get(), charged.get());
+        if (mpz_cmp_ui(balance.get(), paymentCents) <= 0) {
+            break;
+        }
+        mpz_sub_ui(balance.get(), balance.get(), paymentCents);
+    }
+    repayment.FinalPaymentCents = balance.Text();
+    repayment.InterestCents = interest.Text();
+    return repayment;
+}
+
 } // namespace velmora::reference
