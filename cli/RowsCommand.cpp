@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Commands.h"
-#include "RowCalculation.h"
 #include "TextEscaping.h"
+#include "core/Calculation.h"
 #include "core/ExtendedAccumulator.h"
+#include "core/FieldValue.h"
 #include "core/MathError.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 
 struct TRowFigures {
     std::string Description;
-    TFieldNumbers Numbers;
+    TRowNumbers Numbers;
     TWeightedRow Share;
     double Interest = 0.0;
 };
@@ -124,25 +125,23 @@ void RunRows(const TCommandOptions& options, TCommandContext& context) {
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator);
     std::vector<TRowFigures> rows;
+    std::vector<TRowNumbers> numbers;
     TInputRow row;
     while (reader->Next(row)) {
-        rows.push_back({row.Description, FieldNumbersOf(row), {}, 0.0});
+        rows.push_back({row.Description, FieldNumbers(row.Balance.Value, row.Rate.Value), {}, 0.0});
+        numbers.push_back(rows.back().Numbers);
     }
 
-    // The window's calculation, row by row, keeping each row's share of the average.
-    TWeightedAverage calculation;
-    for (const TRowFigures& figures : rows) {
-        calculation.AddBalance(figures.Numbers.Balance);
-    }
+    // The window's calculation, keeping each row's share of the average.
+    std::vector<TWeightedRow> shares(rows.size());
     TTotals totals;
-    totals.Result.Total = calculation.Total();
+    totals.Result = CalculateWeightedAverage(numbers, shares);
     TExtendedAccumulator interest;
-    for (TRowFigures& figures : rows) {
-        figures.Share = calculation.Weigh(figures.Numbers.Balance, figures.Numbers.Rate);
-        figures.Interest = AnnualInterest(figures.Numbers);
-        interest.Add(figures.Interest);
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        rows[n].Share = shares[n];
+        rows[n].Interest = AnnualInterest(rows[n].Numbers);
+        interest.Add(rows[n].Interest);
     }
-    totals.Result.Average = calculation.Average();
     totals.Interest = interest.Rounded();
     if (!std::isfinite(totals.Interest)) {
         throw EOverflow();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Commands.h"
-#include "RowCalculation.h"
 #include "TextEscaping.h"
+#include "core/Calculation.h"
+#include "core/FieldValue.h"
 #include "core/ResultText.h"
 
 #include <vector>
@@ -12,12 +13,12 @@ namespace velmora {
 void RunSummary(const TCommandOptions& options, TCommandContext& context) {
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator);
-    std::vector<TFieldNumbers> rows;
+    std::vector<TRowNumbers> rows;
     TInputRow row;
     while (reader->Next(row)) {
-        rows.push_back(FieldNumbersOf(row));
+        rows.push_back(FieldNumbers(row.Balance.Value, row.Rate.Value));
     }
-    const TCalculationResult result = CalculateRows(rows);
+    const TCalculationResult result = CalculateWeightedAverage(rows);
     if (options.OutputFormat == "json") {
         context.Out.Write("{\"rows\": " + std::to_string(rows.size()) +
                           ", \"averageRate\": " + JsonString(PlainDecimal(result.Average)) +

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TNumericEntry.h"
 #include "core/NumericMask.h"
 #include "core/RegionalSettings.h"
+#include "core/TNumericEntry.h"
 
 #include <QLineEdit>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "platform/RegionalSettingsSource.h"
 #include "storage/TFileSystem.h"
 #include "storage/ValuesFile.h"
-#include "widgets/TNumericEntry.h"
+#include "core/TNumericEntry.h"
 
 #include <string_view>
 #include <utility>

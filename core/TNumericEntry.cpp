@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TNumericEntry.h"
 
-#include "core/DecimalTextParts.h"
-#include "core/FieldValue.h"
-#include "core/Utf8.h"
+#include "DecimalTextParts.h"
+#include "FieldValue.h"
+#include "Utf8.h"
 
 #include <array>
 #include <charconv>

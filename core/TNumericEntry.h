@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/FieldValue.h"
-#include "core/RegionalSettings.h"
+#include "FieldValue.h"
+#include "RegionalSettings.h"
 
 #include <optional>
 #include <string>
