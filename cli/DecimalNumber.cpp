@@ -164,17 +164,6 @@ std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberR
     return number;
 }
 
-std::string PlainDecimal(double value) {
-    if (value == 0.0) {
-        return "0";
-    }
-    std::array<char, 400> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed);
-    (void)ec; // cannot fail: the largest double has 309 digits before the point
-    return std::string(buffer.data(), end);
-}
-
 TDecimalNumber DecimalNumberOf(double value) {
     return TDecimalNumber{PlainDecimal(value), value == 0.0 ? 0.0 : value};
 }

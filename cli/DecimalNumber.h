@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/NumberFormat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +31,6 @@ struct TNumberRefusal {
 /// too) with the exponent applied, leading zeros dropped and "-0" made "0".
 std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text,
                                                  TNumberRefusal* refusal = nullptr);
-
-/// The shortest plain decimal text that reads back as `value` ("1234.5", "0.0001", never an
-/// exponent), "." as the decimal point; "0" for zero of either sign.
-std::string PlainDecimal(double value);
 
 /// `value` as a TDecimalNumber, its digits from PlainDecimal.
 TDecimalNumber DecimalNumberOf(double value);

@@ -30,14 +30,7 @@ struct TTotals {
 
 // A fixed number of decimals for the text table; machine formats take the shortest text.
 std::string Fixed(double value, int decimals) {
-    std::array<char, 400> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, decimals);
-    (void)ec; // cannot fail: the largest double has 309 digits before the point
-    std::string text(buffer.data(), end);
-    return text.find_first_not_of("-0.") == std::string::npos && text.front() == '-'
-               ? text.substr(1)
-               : text;
+    return FixedText(value, decimals, MachineNumberFormat());
 }
 
 std::size_t CharacterCount(std::string_view text) {

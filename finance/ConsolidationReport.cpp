@@ -7,7 +7,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view Grouping = ",";
+const TNumberFormat Grouping{".", ","};
 constexpr int RateDecimals = 3;
 constexpr int AverageDecimals = 6;
 

@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view Grouping = ",";
+const TNumberFormat Grouping{".", ","};
 
 constexpr std::string_view ModelText =
     "Monthly model: each month every open debt is charged interest once (balance x rate / 1200, "

@@ -131,7 +131,8 @@ TEST(PayoffComparison, ShowsBothOrdersSideBySide) {
     EXPECT_LT(analysis.Avalanche->Run.TotalInterest, analysis.Snowball->Run.TotalInterest);
     const std::string text = RenderPayoffText(ledger, analysis);
     const std::string row =
-        "Total interest  " + FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), ",");
+        "Total interest  " +
+        FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), TNumberFormat{".", ","});
     EXPECT_NE(text.find(row), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("the lender decides the interest charged and the payments.\n"))
         << text;
