@@ -5,7 +5,7 @@
 #include "core/FieldValue.h"
 #include "core/ResultText.h"
 #include "finance/Consolidation.h"
-#include "finance/ConsolidationReport.h"
+#include "formats/ConsolidationReport.h"
 
 #include <vector>
 
@@ -39,7 +39,8 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
     const TConsolidation consolidation = Consolidate(debts, date, years);
     const std::string windowText =
         FormatAverageRate(CalculateWeightedAverage(windowRows).Average, context.Settings);
-    context.Out.Write(RenderConsolidationText(consolidation, windowText));
+    context.Out.Write(
+        RenderConsolidationText(consolidation, windowText, PersonNumberFormat(context.Settings)));
 }
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Commands.h"
-#include "TextEscaping.h"
 #include "core/Calculation.h"
 #include "core/FieldValue.h"
 #include "core/ResultText.h"
+#include "formats/JsonWriter.h"
 
 #include <vector>
 

@@ -17,7 +17,8 @@
 #   dialogs                     -> widgets, platform interfaces, core
 #   app                         -> dialogs, widgets, storage, platform interfaces, core
 #   program (the executable's own sources in app/) -> everything
-#   cli                         -> finance, storage, platform system basics, core
+#   formats                     -> finance, core
+#   cli                         -> formats, finance, storage, platform system basics, core
 # The platform interfaces are the files of the velmora_platform library, the system basics
 # those of velmora_system_basics (the services that need Qt Core alone: folders, regional
 # settings), the Win32 units those of velmora_win32 (written against the Win32 API alone);
@@ -40,7 +41,8 @@ declare -A allowed=(
   [app]="app dialogs widgets storage platform-interfaces core"
   [program]="program app dialogs widgets storage platform-system platform-basics platform-win32 \
 platform-interfaces core"
-  [cli]="cli finance storage platform-basics core"
+  [formats]="formats finance core"
+  [cli]="cli formats finance storage platform-basics core"
 )
 
 # The files listed in a platform library's target_sources blocks.
@@ -104,7 +106,7 @@ layer_of() {
     return
   fi
   case "$top" in
-    core | finance | storage | widgets | dialogs | app | cli) echo "$top" ;;
+    core | finance | formats | storage | widgets | dialogs | app | cli) echo "$top" ;;
     platform)
       if [ -n "${interfaces[$path]:-}" ]; then
         echo platform-interfaces
@@ -121,14 +123,15 @@ layer_of() {
 
 status=0
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- \
-  'core/*' 'finance/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' 'cli/*' \
+  'core/*' 'finance/*' 'formats/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' \
+  'cli/*' \
   | grep -E '\.(h|cpp|h\.in)$')
 for file in "${files[@]}"; do
   [ -f "$file" ] || continue
   from=$(layer_of "$file")
   while IFS=: read -r line included; do
     case "${included%%/*}" in
-      core | finance | storage | platform | widgets | dialogs | app | cli) target=$included ;;
+      core | finance | formats | storage | platform | widgets | dialogs | app | cli) target=$included ;;
       *) target=$(realpath -m --relative-to="$root" "$(dirname "$file")/$included") ;;
     esac
     # A configured header is judged by its template; moc output has no file in the tree.

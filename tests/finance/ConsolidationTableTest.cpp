@@ -2,9 +2,9 @@
 #include "core/Calculation.h"
 #include "core/ResultText.h"
 #include "finance/Consolidation.h"
-#include "finance/ConsolidationReport.h"
 #include "finance/ExactDecimal.h"
 #include "finance/FinanceError.h"
+#include "formats/ConsolidationReport.h"
 
 #include <charconv>
 #include <gtest/gtest.h>
@@ -14,6 +14,9 @@
 
 namespace velmora {
 namespace {
+
+// The reports as a person with the United States settings reads them.
+const TNumberFormat UnitedStatesNumbers = PersonNumberFormat(UnitedStatesSettings());
 
 struct TTypedRow {
     const char* Balance;
@@ -68,7 +71,8 @@ TEST_P(ConsolidationTable, PrintsTheStatedFigures) {
     const TConsolidationCase& c = GetParam();
     const std::vector<TExactDebtRow> rows = Rows(c.Rows);
     const TConsolidation result = Consolidate(rows, ParseIsoDate(c.Date), std::nullopt);
-    const std::string text = RenderConsolidationText(result, WindowAverageText(c.Rows));
+    const std::string text =
+        RenderConsolidationText(result, WindowAverageText(c.Rows), UnitedStatesNumbers);
 
     const auto expectLine = [&text](const std::string& line) {
         EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos)
@@ -221,15 +225,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsolidationTable, testing::ValuesIn(Consolidat
 
 TEST(ConsolidationTerm, StatesTheRuleChangeAfterItsLastDay) {
     const std::vector<TExactDebtRow> rows = Rows({{"50000", "5"}});
-    const std::string later =
-        RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, std::nullopt), "");
+    const std::string later = RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, std::nullopt),
+                                                      "", UnitedStatesNumbers);
     EXPECT_NE(later.find("\nTerm: 10 years: the term rules changed after 2026-06-30"),
               std::string::npos)
         << later;
-    const std::string asked = RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "");
+    const std::string asked =
+        RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "", UnitedStatesNumbers);
     EXPECT_NE(asked.find("\nTerm: 25 years, as asked\n"), std::string::npos) << asked;
-    const std::string standard =
-        RenderConsolidationText(Consolidate(rows, {2026, 6, 30}, std::nullopt), "");
+    const std::string standard = RenderConsolidationText(
+        Consolidate(rows, {2026, 6, 30}, std::nullopt), "", UnitedStatesNumbers);
     EXPECT_NE(standard.find("\nTerm: 25 years, the standard term"), std::string::npos) << standard;
 }
 

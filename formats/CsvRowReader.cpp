@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CsvRowReader.h"
 
-#include "CliErrors.h"
+#include "InputErrors.h"
 
 #include <QByteArrayView>
 #include <array>

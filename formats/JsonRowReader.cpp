@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "JsonRowReader.h"
 
-#include "CliErrors.h"
+#include "InputErrors.h"
 #include "core/FieldValue.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "finance/PayoffReport.h"
+#include "formats/PayoffReport.h"
 
 #include "finance/ExactDecimal.h"
 

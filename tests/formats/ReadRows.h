@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cli/CsvRowReader.h"
-#include "cli/JsonRowReader.h"
+#include "formats/CsvRowReader.h"
+#include "formats/JsonRowReader.h"
 
 #include <QBuffer>
 #include <memory>

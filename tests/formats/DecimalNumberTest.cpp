@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/DecimalNumber.h"
+#include "formats/DecimalNumber.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

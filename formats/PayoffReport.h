@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PayoffAnalysis.h"
-#include "PayoffLedger.h"
+#include "core/NumberFormat.h"
+#include "finance/PayoffAnalysis.h"
+#include "finance/PayoffLedger.h"
 
 #include <string>
 #include <string_view>
@@ -14,11 +15,14 @@ std::string_view PayoffOrderName(TPayoffOrder order);
 
 /// The plan as text: the monthly model, the budget and order, each debt's payoff month and
 /// interest, the debt-free month and total interest, and both orders side by side; without
-/// a plan, why, the interest-only payment and the budget that finishes in 120 months.
-std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis& analysis);
+/// a plan, why, the interest-only payment and the budget that finishes in 120 months. Every
+/// amount and rate in the person's `numbers` format.
+std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis& analysis,
+                             const TNumberFormat& numbers);
 
 /// The month-by-month schedule of the plan as CSV (header month,debt,description,interest,
-/// payment,balance; LF line ends; money with two decimals, no grouping). Without a plan: one
+/// payment,balance; LF line ends; fields as every CSV of the program quotes them; money in the
+/// machine's form with two decimals). Without a plan: one
 /// row under the header result,interest_only,fallback_budget,fallback_months.
 std::string RenderPayoffCsv(const TPayoffLedger& ledger, const TPayoffAnalysis& analysis);
 

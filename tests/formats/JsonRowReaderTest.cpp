@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ReadRows.h"
-#include "cli/CliErrors.h"
+#include "formats/InputErrors.h"
 
 #include <gtest/gtest.h>
 #include <string>

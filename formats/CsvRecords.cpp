@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CsvRecords.h"
 
-#include "CliErrors.h"
+#include "InputErrors.h"
 
 namespace velmora {
 

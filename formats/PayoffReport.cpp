@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "PayoffReport.h"
 
-#include "ExactDecimal.h"
-
-#include <array>
+#include "CsvWriter.h"
+#include "JsonWriter.h"
+#include "core/Utf8.h"
+#include "finance/ExactDecimal.h"
 
 namespace velmora {
 
 namespace {
 
-const TNumberFormat Grouping{".", ","};
+// The schedule is for programs, which take a bare line feed.
+constexpr std::string_view CsvLineEnd = "\n";
 
 constexpr std::string_view ModelText =
     "Monthly model: each month every open debt is charged interest once (balance x rate / 1200, "
@@ -20,8 +22,8 @@ constexpr std::string_view ModelText =
 constexpr std::string_view EstimateText =
     "These figures are an estimate; the lender decides the interest charged and the payments.\n";
 
-std::string Money(TCents cents) {
-    return FormatCents(mpz_class(cents), Grouping);
+std::string Money(TCents cents, const TNumberFormat& numbers) {
+    return FormatCents(mpz_class(cents), numbers);
 }
 
 std::string PlainMoney(TCents cents) {
@@ -54,12 +56,12 @@ std::string_view RefusalName(TPlanOutcome outcome) {
     return "finished";
 }
 
-std::string RefusalText(const TPayoffAnalysis& a) {
-    const std::string budget = Money(a.Budget);
+std::string RefusalText(const TPayoffAnalysis& a, const TNumberFormat& numbers) {
+    const std::string budget = Money(a.Budget, numbers);
     switch (a.Refusal) {
     case TPlanOutcome::BelowMinimums:
         return "No plan: the budget of " + budget + " is below the minimums due, " +
-               Money(a.FirstMonthMinimums) + " a month.\n";
+               Money(a.FirstMonthMinimums, numbers) + " a month.\n";
     case TPlanOutcome::NeverFinishes:
         return "No plan: with " + budget +
                " a month the interest keeps every debt from going down; it never finishes.\n";
@@ -72,54 +74,21 @@ std::string RefusalText(const TPayoffAnalysis& a) {
     return {};
 }
 
-std::string OutcomeCell(const std::optional<TOrderedPlan>& plan, bool interest) {
+std::string OutcomeCell(const std::optional<TOrderedPlan>& plan, bool interest,
+                        const TNumberFormat& numbers) {
     if (!plan || plan->Run.Outcome != TPlanOutcome::Finished) {
         return "does not finish";
     }
-    return interest ? Money(plan->Run.TotalInterest) : "month " + std::to_string(plan->Run.Months);
+    return interest ? Money(plan->Run.TotalInterest, numbers)
+                    : "month " + std::to_string(plan->Run.Months);
 }
 
 std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) {
-        text.append(width - text.size(), ' ');
+    const std::size_t length = Utf8CharacterCount(text);
+    if (length < width) {
+        text.append(width - length, ' ');
     }
     return text;
-}
-
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') {
-            quoted.push_back('"');
-        }
-        quoted.push_back(c);
-    }
-    quoted.push_back('"');
-    return quoted;
-}
-
-std::string JsonString(std::string_view text) {
-    constexpr std::array<char, 16> Hex = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                          '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json.push_back('\\');
-            json.push_back(c);
-        } else if (byte < 0x20) {
-            json.append("\\u00");
-            json.push_back(Hex[byte >> 4U]);
-            json.push_back(Hex[byte & 0xFU]);
-        } else {
-            json.push_back(c);
-        }
-    }
-    json.push_back('"');
-    return json;
 }
 
 std::string JsonOutcome(const std::optional<TOrderedPlan>& plan) {
@@ -152,16 +121,18 @@ std::string_view PayoffOrderName(TPayoffOrder order) {
     return {};
 }
 
-std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis& a) {
+std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis& a,
+                             const TNumberFormat& numbers) {
+    const auto money = [&numbers](TCents cents) { return Money(cents, numbers); };
     std::string text(ModelText);
-    text += "Budget: " + Money(a.Budget) +
+    text += "Budget: " + money(a.Budget) +
             " a month; order: " + std::string(PayoffOrderName(a.Order)) + " (" +
             std::string(OrderRule(a.Order)) + ")\n";
-    text += "Interest in month 1: " + Money(a.FirstMonthInterest) + "\n";
+    text += "Interest in month 1: " + money(a.FirstMonthInterest) + "\n";
     if (!a.Plan) {
-        text += RefusalText(a);
-        text += "Interest-only payment: " + Money(a.FirstMonthInterest) + " a month.\n";
-        text += "A budget of " + Money(a.FallbackBudget) + " a month clears every debt in " +
+        text += RefusalText(a, numbers);
+        text += "Interest-only payment: " + money(a.FirstMonthInterest) + " a month.\n";
+        text += "A budget of " + money(a.FallbackBudget) + " a month clears every debt in " +
                 std::to_string(FallbackTermMonths) + " months (" +
                 std::string(PayoffOrderName(a.Order)) +
                 " order, the whole budget by that order, minimums aside).\n";
@@ -173,37 +144,43 @@ std::string RenderPayoffText(const TPayoffLedger& ledger, const TPayoffAnalysis&
     text += "\nDebts:\n";
     for (std::size_t k = 0; k < ledger.Debts.size(); ++k) {
         const TLedgerDebt& debt = ledger.Debts[k];
-        text += std::to_string(k + 1) + ". " + debt.Description + ": " + Money(debt.Balance) +
-                " at " + FormatExactDecimal(debt.Rate) + " %, minimum " + Money(debt.Minimum) +
-                "; cleared in month " + std::to_string(run.Debts[k].PayoffMonth) + ", interest " +
-                Money(run.Debts[k].Interest) + "\n";
+        text += std::to_string(k + 1) + ". " + debt.Description + ": " + money(debt.Balance) +
+                " at " + FormatExactDecimal(debt.Rate, numbers) + " %, minimum " +
+                money(debt.Minimum) + "; cleared in month " +
+                std::to_string(run.Debts[k].PayoffMonth) + ", interest " +
+                money(run.Debts[k].Interest) + "\n";
     }
     text += "\nDebt-free in month " + std::to_string(run.Months) + "; total interest " +
-            Money(run.TotalInterest) + ".\n\n";
+            money(run.TotalInterest) + ".\n\n";
 
     constexpr std::size_t LabelWidth = 16;
     constexpr std::size_t CellWidth = 18;
     text += Padded("", LabelWidth) + Padded("avalanche", CellWidth) + "snowball\n";
-    text += Padded("Debt-free", LabelWidth) + Padded(OutcomeCell(a.Avalanche, false), CellWidth) +
-            OutcomeCell(a.Snowball, false) + "\n";
+    text += Padded("Debt-free", LabelWidth) +
+            Padded(OutcomeCell(a.Avalanche, false, numbers), CellWidth) +
+            OutcomeCell(a.Snowball, false, numbers) + "\n";
     text += Padded("Total interest", LabelWidth) +
-            Padded(OutcomeCell(a.Avalanche, true), CellWidth) + OutcomeCell(a.Snowball, true) +
-            "\n";
+            Padded(OutcomeCell(a.Avalanche, true, numbers), CellWidth) +
+            OutcomeCell(a.Snowball, true, numbers) + "\n";
     text += EstimateText;
     return text;
 }
 
 std::string RenderPayoffCsv(const TPayoffLedger& ledger, const TPayoffAnalysis& a) {
     if (!a.Plan) {
-        return "result,interest_only,fallback_budget,fallback_months\n" +
-               std::string(RefusalName(a.Refusal)) + "," + PlainMoney(a.FirstMonthInterest) + "," +
-               PlainMoney(a.FallbackBudget) + "," + std::to_string(FallbackTermMonths) + "\n";
+        return CsvRecord({"result", "interest_only", "fallback_budget", "fallback_months"},
+                         CsvLineEnd) +
+               CsvRecord({RefusalName(a.Refusal), PlainMoney(a.FirstMonthInterest),
+                          PlainMoney(a.FallbackBudget), std::to_string(FallbackTermMonths)},
+                         CsvLineEnd);
     }
-    std::string csv = "month,debt,description,interest,payment,balance\n";
+    std::string csv =
+        CsvRecord({"month", "debt", "description", "interest", "payment", "balance"}, CsvLineEnd);
     ForEachScheduleEntry(ledger, *a.Plan, a.Budget, [&csv, &ledger](const TScheduleEntry& e) {
-        csv += std::to_string(e.Month) + "," + std::to_string(e.Debt + 1) + "," +
-               CsvField(ledger.Debts[e.Debt].Description) + "," + PlainMoney(e.Interest) + "," +
-               PlainMoney(e.Payment) + "," + PlainMoney(e.Balance) + "\n";
+        csv += CsvRecord({std::to_string(e.Month), std::to_string(e.Debt + 1),
+                          ledger.Debts[e.Debt].Description, PlainMoney(e.Interest),
+                          PlainMoney(e.Payment), PlainMoney(e.Balance)},
+                         CsvLineEnd);
     });
     return csv;
 }
