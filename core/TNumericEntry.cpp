@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TNumericEntry.h"
 
-#include "DecimalTextParts.h"
 #include "FieldValue.h"
+#include "NumberFormat.h"
 #include "Utf8.h"
 
 #include <array>
@@ -96,12 +96,11 @@ std::string TNumericEntry::format(bool negative, std::string_view integer,
     if (m_mask.CurrencySymbol) {
         out += m_currencySymbol;
     }
-    out += GroupThousands(integer.empty() ? std::string_view("0") : integer, m_thousandSeparator);
-    if (m_mask.Decimals > 0) {
-        out += m_decimalSeparator;
-        out += fraction;
-        out.append(static_cast<std::size_t>(m_mask.Decimals) - fraction.size(), '0');
-    }
+    // The sign goes before the currency symbol, so the number itself is written unsigned.
+    std::string padded(fraction);
+    padded.append(static_cast<std::size_t>(m_mask.Decimals) - fraction.size(), '0');
+    out +=
+        DecimalText(false, integer, padded, TNumberFormat{m_decimalSeparator, m_thousandSeparator});
     return out;
 }
 
