@@ -2,8 +2,7 @@
 #include "Commands.h"
 #include "core/Calculation.h"
 #include "core/FieldValue.h"
-#include "core/ResultText.h"
-#include "formats/JsonWriter.h"
+#include "formats/SummaryReport.h"
 
 #include <vector>
 
@@ -19,15 +18,8 @@ void RunSummary(const TCommandOptions& options, TCommandContext& context) {
         rows.push_back(FieldNumbers(row.Balance.Value, row.Rate.Value));
     }
     const TCalculationResult result = CalculateWeightedAverage(rows);
-    if (options.OutputFormat == "json") {
-        context.Out.Write("{\"rows\": " + std::to_string(rows.size()) +
-                          ", \"averageRate\": " + JsonString(PlainDecimal(result.Average)) +
-                          ", \"totalBalance\": " + JsonString(PlainDecimal(result.Total)) + "}\n");
-        return;
-    }
-    context.Out.Write(
-        "Average Interest Rate: " + FormatAverageRate(result.Average, context.Settings) +
-        "\nTotal Balance: " + FormatTotalBalance(result.Total, context.Settings) + "\n");
+    context.Out.Write(options.OutputFormat == "json" ? RenderSummaryJson(rows.size(), result)
+                                                     : RenderSummaryText(result, context.Settings));
 }
 
 } // namespace velmora
