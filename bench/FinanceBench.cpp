@@ -2,10 +2,10 @@
 // 10^5 debts through the consolidation and the payoff plan, as `velmora-cli consolidate` and
 // `velmora-cli payoff` run them on a large file (the rows already read as decimal texts).
 #include "finance/Consolidation.h"
-#include "finance/ConsolidationReport.h"
 #include "finance/ExactDecimal.h"
 #include "finance/PayoffAnalysis.h"
-#include "finance/PayoffReport.h"
+#include "formats/ConsolidationReport.h"
+#include "formats/PayoffReport.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -52,7 +52,8 @@ void ParseAndConsolidate(benchmark::State& state) {
             rows.push_back({"", ParseExactDecimal(row.Balance), ParseExactDecimal(row.Rate)});
         }
         const std::string text =
-            RenderConsolidationText(Consolidate(rows, {2020, 1, 1}, std::nullopt), "5.000%");
+            RenderConsolidationText(Consolidate(rows, {2020, 1, 1}, std::nullopt), "5.000%",
+                                    PersonNumberFormat(UnitedStatesSettings()));
         benchmark::DoNotOptimize(text.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(RowCount));
@@ -77,7 +78,8 @@ void PayoffPlan(benchmark::State& state) {
     int months = 0;
     for (auto _ : state) {
         const TPayoffAnalysis analysis = AnalysePayoff(ledger, budget, TPayoffOrder::Input);
-        const std::string text = RenderPayoffText(ledger, analysis);
+        const std::string text =
+            RenderPayoffText(ledger, analysis, PersonNumberFormat(UnitedStatesSettings()));
         benchmark::DoNotOptimize(text.data());
         months = analysis.Plan ? analysis.Plan->Run.Months : 0;
     }

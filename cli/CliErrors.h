@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "formats/InputErrors.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -15,19 +17,6 @@ enum TExitStatus : int {
     ExitInternal = 70,     // a fault of the program itself
     ExitOutputFailed = 74, // the output could not be written whole
     ExitWindowOpen = 75    // a window is open on the values file: close it and try again
-};
-
-/// Input that does not follow its format: where, and what was expected there.
-class EInputError : public std::runtime_error {
-public:
-    EInputError(const std::string& place, const std::string& expected)
-        : std::runtime_error(place + ": " + expected) {}
-};
-
-/// An input that cannot be opened or read.
-class EUnreadableInput : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 /// An output that could not be written whole (a full disk, a closed pipe).

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Commands.h"
 #include "ExactInput.h"
-#include "RowCalculation.h"
+#include "core/Calculation.h"
+#include "core/FieldValue.h"
 #include "core/ResultText.h"
 #include "finance/Consolidation.h"
-#include "finance/ConsolidationReport.h"
+#include "formats/ConsolidationReport.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator, &format);
     std::vector<TExactDebtRow> debts;
-    std::vector<TFieldNumbers> windowRows;
+    std::vector<TRowNumbers> windowRows;
     TInputRow row;
     while (reader->Next(row)) {
         // The values file always holds the window's ten rows; those without a balance are
@@ -30,15 +31,16 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
         }
         debts.push_back({row.Description, ExactNumberOf(row.Balance, row.Place, "balance"),
                          ExactNumberOf(row.Rate, row.Place, "rate")});
-        windowRows.push_back(FieldNumbersOf(row));
+        windowRows.push_back(FieldNumbers(row.Balance.Value, row.Rate.Value));
     }
 
     // Refusals come from the exact figures first, so rows the window cannot average either
     // (a total of 0) are named as such rather than as a failed calculation.
     const TConsolidation consolidation = Consolidate(debts, date, years);
     const std::string windowText =
-        FormatAverageRate(CalculateRows(windowRows).Average, context.Settings);
-    context.Out.Write(RenderConsolidationText(consolidation, windowText));
+        FormatAverageRate(CalculateWeightedAverage(windowRows).Average, context.Settings);
+    context.Out.Write(
+        RenderConsolidationText(consolidation, windowText, PersonNumberFormat(context.Settings)));
 }
 
 } // namespace velmora

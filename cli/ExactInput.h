@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DecimalNumber.h"
+#include "formats/DecimalNumber.h"
 
 #include <gmpxx.h>
 #include <optional>

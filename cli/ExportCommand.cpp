@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Commands.h"
-#include "TextEscaping.h"
+#include "formats/CsvWriter.h"
+#include "formats/JsonWriter.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 #include "InputSource.h"
 
 #include "CliErrors.h"
-#include "CsvRowReader.h"
-#include "JsonRowReader.h"
 #include "ValuesFileRowReader.h"
+#include "formats/CsvRowReader.h"
+#include "formats/JsonRowReader.h"
 #include "platform/Folders.h"
 #include "storage/ValuesFile.h"
 

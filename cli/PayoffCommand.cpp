@@ -5,7 +5,7 @@
 #include "finance/Cents.h"
 #include "finance/PayoffAnalysis.h"
 #include "finance/PayoffLedger.h"
-#include "finance/PayoffReport.h"
+#include "formats/PayoffReport.h"
 
 #include <array>
 #include <vector>
@@ -64,7 +64,7 @@ void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
     } else if (options.OutputFormat == "json") {
         context.Out.Write(RenderPayoffJson(ledger, analysis));
     } else {
-        context.Out.Write(RenderPayoffText(ledger, analysis));
+        context.Out.Write(RenderPayoffText(ledger, analysis, PersonNumberFormat(context.Settings)));
     }
 }
 

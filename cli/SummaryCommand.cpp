@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Commands.h"
-#include "RowCalculation.h"
-#include "TextEscaping.h"
-#include "core/ResultText.h"
+#include "core/Calculation.h"
+#include "core/FieldValue.h"
+#include "formats/SummaryReport.h"
 
 #include <vector>
 
@@ -12,21 +12,14 @@ namespace velmora {
 void RunSummary(const TCommandOptions& options, TCommandContext& context) {
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator);
-    std::vector<TFieldNumbers> rows;
+    std::vector<TRowNumbers> rows;
     TInputRow row;
     while (reader->Next(row)) {
-        rows.push_back(FieldNumbersOf(row));
+        rows.push_back(FieldNumbers(row.Balance.Value, row.Rate.Value));
     }
-    const TCalculationResult result = CalculateRows(rows);
-    if (options.OutputFormat == "json") {
-        context.Out.Write("{\"rows\": " + std::to_string(rows.size()) +
-                          ", \"averageRate\": " + JsonString(PlainDecimal(result.Average)) +
-                          ", \"totalBalance\": " + JsonString(PlainDecimal(result.Total)) + "}\n");
-        return;
-    }
-    context.Out.Write(
-        "Average Interest Rate: " + FormatAverageRate(result.Average, context.Settings) +
-        "\nTotal Balance: " + FormatTotalBalance(result.Total, context.Settings) + "\n");
+    const TCalculationResult result = CalculateWeightedAverage(rows);
+    context.Out.Write(options.OutputFormat == "json" ? RenderSummaryJson(rows.size(), result)
+                                                     : RenderSummaryText(result, context.Settings));
 }
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "InputRow.h"
 #include "core/DebtRow.h"
+#include "formats/InputRow.h"
 #include "storage/TFileSystem.h"
 
 #include <QString>

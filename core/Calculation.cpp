@@ -4,7 +4,10 @@
 #include "FloatingPointModel.h"
 #include "MathError.h"
 
+#include <algorithm>
+#include <array>
 #include <cfenv>
+#include <cmath>
 
 namespace velmora {
 
@@ -97,18 +100,38 @@ double TWeightedAverage::Average() const {
     return CheckedRounded(m_average);
 }
 
-TCalculationResult CalculateWeightedAverage(const TDebts& debts) {
+TCalculationResult CalculateWeightedAverage(std::span<const TRowNumbers> rows,
+                                            std::span<TWeightedRow> shares) {
     TWeightedAverage calculation;
-    for (const TDebtRow& row : debts) {
+    for (const TRowNumbers& row : rows) {
         calculation.AddBalance(row.Balance);
     }
     TCalculationResult result;
     result.Total = calculation.Total();
-    for (const TDebtRow& row : debts) {
-        calculation.Weigh(row.Balance, row.Rate);
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const TWeightedRow share = calculation.Weigh(rows[n].Balance, rows[n].Rate);
+        if (n < shares.size()) {
+            shares[n] = share;
+        }
     }
     result.Average = calculation.Average();
     return result;
+}
+
+TCalculationResult CalculateWeightedAverage(const TDebts& debts) {
+    std::array<TRowNumbers, DebtCount> rows{};
+    std::transform(debts.begin(), debts.end(), rows.begin(), [](const TDebtRow& row) {
+        return TRowNumbers{row.Balance, row.Rate};
+    });
+    return CalculateWeightedAverage(rows);
+}
+
+double AnnualInterest(const TRowNumbers& row) {
+    const double interest = row.Balance * row.Rate / 100.0;
+    if (!std::isfinite(interest)) {
+        throw EOverflow();
+    }
+    return interest;
 }
 
 } // namespace velmora

@@ -4,6 +4,8 @@
 #include "DebtRow.h"
 #include "ExtendedAccumulator.h"
 
+#include <span>
+
 namespace velmora {
 
 struct TCalculationResult {
@@ -46,7 +48,17 @@ private:
     double m_roundedTotal = 0.0;
 };
 
-/// The total balance and the balance-weighted average rate of the ten rows.
+/// The total balance and the balance-weighted average rate of any number of rows in order,
+/// with each row's share put into `shares` when it is given (as long as `rows`). Throws
+/// EMathError.
+TCalculationResult CalculateWeightedAverage(std::span<const TRowNumbers> rows,
+                                            std::span<TWeightedRow> shares = {});
+
+/// The same for the window's ten rows.
 TCalculationResult CalculateWeightedAverage(const TDebts& debts);
+
+/// A row's yearly interest: balance × rate / 100. Throws EOverflow when it is beyond the
+/// doubles.
+double AnnualInterest(const TRowNumbers& row);
 
 } // namespace velmora

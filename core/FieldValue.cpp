@@ -52,4 +52,8 @@ double FieldValue(double value, const TNumericMask& mask) {
     return ParseDigits(shown.Negative, shown.Integer, shown.Fraction);
 }
 
+TRowNumbers FieldNumbers(double balance, double rate) {
+    return {FieldValue(balance, BalanceMask), FieldValue(rate, RateMask)};
+}
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DebtRow.h"
 #include "NumericMask.h"
 
 #include <string>
@@ -35,5 +36,9 @@ bool IsWiderThanMask(const TNumericMask& mask, bool negative, std::string_view i
 /// mask; 0 for NaN and for magnitudes beyond FieldRangeLimit. The window's rows go through
 /// this on their way from the values file to the calculation.
 double FieldValue(double value, const TNumericMask& mask);
+
+/// A row's balance and rate as the window's two numeric fields hand them to the calculation:
+/// rounded to the cents and the four rate decimals the fields show.
+TRowNumbers FieldNumbers(double balance, double rate);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "DecimalRounding.h"
 #include "DecimalTextParts.h"
+#include "NumberFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -55,12 +56,7 @@ std::string FormatAverageRate(double average, const TRegionalSettings& settings)
     if (digits.Exponent > LargestFixedExponent) {
         text = ScientificText(digits, settings.DecimalSeparator, AverageDecimals);
     } else {
-        if (digits.Negative) {
-            text.push_back('-');
-        }
-        text.append(IntegerPart(digits, {}));
-        text.append(settings.DecimalSeparator);
-        text.append(FractionPart(digits, AverageDecimals));
+        text = FixedText(digits, AverageDecimals, TNumberFormat{settings.DecimalSeparator, {}});
     }
     text.push_back('%');
     return text;
@@ -71,9 +67,10 @@ std::string FormatTotalBalance(double total, const TRegionalSettings& settings) 
     if (digits.Exponent > LargestFixedExponent) {
         return ScientificText(digits, settings.DecimalSeparator, TotalDecimals);
     }
-    std::string number = IntegerPart(digits, settings.ThousandSeparator);
-    number.append(settings.DecimalSeparator);
-    number.append(FractionPart(digits, TotalDecimals));
+    // The sign is the currency pattern's.
+    TDecimalDigits magnitude = digits;
+    magnitude.Negative = false;
+    const std::string number = FixedText(magnitude, TotalDecimals, PersonNumberFormat(settings));
 
     const std::string_view pattern =
         digits.Negative ? PatternAt(NegativePatterns, settings.NegativeCurrencyFormat)

@@ -24,4 +24,16 @@ inline std::string_view FirstUtf8Character(std::string_view text) {
     return text.substr(0, length);
 }
 
+/// The characters of a UTF-8 text: its bytes but the continuation bytes, so a column of
+/// numbers with a multi-byte separator lines up.
+inline std::size_t Utf8CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace velmora

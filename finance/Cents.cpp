@@ -11,6 +11,9 @@ namespace velmora {
 
 namespace {
 
+// Messages name the limit as written in the program's own language, whatever the settings.
+const TNumberFormat MessageFormat{".", ","};
+
 bool FitsCents(const mpz_class& value) {
     return mpz_fits_slong_p(value.get_mpz_t()) != 0 &&
            sizeof(long) >= sizeof(TCents); // a narrower long is refused, never truncated
@@ -35,7 +38,7 @@ TCents RoundedQuotient(const mpz_class& numerator, const mpz_class& denominator)
 
 void ThrowCentsOverflow() {
     throw EFinanceError("amounts beyond " +
-                        FormatCents(mpz_class(std::numeric_limits<TCents>::max()), ",") +
+                        FormatCents(mpz_class(std::numeric_limits<TCents>::max()), MessageFormat) +
                         ", more than the plan can hold");
 }
 
@@ -46,9 +49,10 @@ TCents ExactCents(const mpq_class& value, std::string_view what) {
                             ": a fraction of a cent; expected at most two decimals");
     }
     if (!FitsCents(cents.get_num())) {
-        throw EFinanceError(std::string(what) + ": beyond " +
-                            FormatCents(mpz_class(std::numeric_limits<TCents>::max()), ",") +
-                            ", more than the plan can hold");
+        throw EFinanceError(
+            std::string(what) + ": beyond " +
+            FormatCents(mpz_class(std::numeric_limits<TCents>::max()), MessageFormat) +
+            ", more than the plan can hold");
     }
     return static_cast<TCents>(cents.get_num().get_si());
 }

@@ -37,21 +37,6 @@ mpz_class PowerOfTen(int exponent) {
     return power;
 }
 
-std::string Grouped(const std::string& digits, std::string_view separator) {
-    if (separator.empty()) {
-        return digits;
-    }
-    std::string text;
-    text.reserve(digits.size() + (digits.size() / 3) * separator.size());
-    for (std::size_t n = 0; n < digits.size(); ++n) {
-        if (n != 0 && (digits.size() - n) % 3 == 0) {
-            text.append(separator);
-        }
-        text.push_back(digits[n]);
-    }
-    return text;
-}
-
 } // namespace
 
 mpq_class ParseExactDecimal(std::string_view text) {
@@ -99,24 +84,28 @@ mpz_class ScaledHalfAwayFromZero(const mpq_class& value, int decimals) {
     return sgn(scaled) < 0 ? mpz_class(-magnitude) : magnitude;
 }
 
-std::string FormatFixed(const mpq_class& value, int decimals, std::string_view thousandSeparator) {
-    const mpz_class scaled = ScaledHalfAwayFromZero(value, decimals);
+namespace {
+
+// An integer count of 10^-decimals as text: the digits split where the point goes.
+std::string ScaledText(const mpz_class& scaled, int decimals, const TNumberFormat& format) {
     std::string digits = mpz_class(abs(scaled)).get_str();
     const auto width = static_cast<std::size_t>(decimals) + 1;
     if (digits.size() < width) {
         digits.insert(0, width - digits.size(), '0');
     }
+    const std::string_view all(digits);
     const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
-    std::string text = sgn(scaled) < 0 ? "-" : "";
-    text.append(Grouped(digits.substr(0, integerDigits), thousandSeparator));
-    if (decimals > 0) {
-        text.push_back('.');
-        text.append(digits.substr(integerDigits));
-    }
-    return text;
+    return DecimalText(sgn(scaled) < 0, all.substr(0, integerDigits), all.substr(integerDigits),
+                       format);
 }
 
-std::string FormatExactDecimal(const mpq_class& value) {
+} // namespace
+
+std::string FormatFixed(const mpq_class& value, int decimals, const TNumberFormat& format) {
+    return ScaledText(ScaledHalfAwayFromZero(value, decimals), decimals, format);
+}
+
+std::string FormatExactDecimal(const mpq_class& value, const TNumberFormat& format) {
     // A decimal's denominator divides a power of ten; anything else is cut where a number
     // text of the longest length would end.
     int decimals = 0;
@@ -126,20 +115,12 @@ std::string FormatExactDecimal(const mpq_class& value) {
         ++decimals;
         power *= 10;
     }
-    return FormatFixed(value, decimals);
+    return FormatFixed(value, decimals, format);
 }
 
-std::string FormatCents(const mpz_class& cents, std::string_view thousandSeparator) {
+std::string FormatCents(const mpz_class& cents, const TNumberFormat& format) {
     // Whole cents need no rounding: only the point goes in, and a plan prints many of them.
-    std::string digits = mpz_class(abs(cents)).get_str();
-    if (digits.size() < 3) {
-        digits.insert(0, 3 - digits.size(), '0');
-    }
-    std::string text = sgn(cents) < 0 ? "-" : "";
-    text.append(Grouped(digits.substr(0, digits.size() - 2), thousandSeparator));
-    text.push_back('.');
-    text.append(digits.substr(digits.size() - 2));
-    return text;
+    return ScaledText(cents, 2, format);
 }
 
 } // namespace velmora

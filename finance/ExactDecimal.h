@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/NumberFormat.h"
+
 #include <gmpxx.h>
 #include <string>
 #include <string_view>
@@ -19,17 +21,19 @@ mpq_class ParseExactDecimal(std::string_view text);
 /// value × 10^decimals rounded to an integer, halves away from zero.
 mpz_class ScaledHalfAwayFromZero(const mpq_class& value, int decimals);
 
-/// value with exactly `decimals` places ("-0.50"), rounded halves away from zero, "." as the
-/// point and the integer digits grouped by threes with `thousandSeparator` (empty: none).
-/// A value that rounds to zero has no sign.
+/// value with exactly `decimals` places ("-0.50"), rounded halves away from zero, written in
+/// `format` (by default the machine's: "." and no grouping). A value that rounds to zero has
+/// no sign.
 std::string FormatFixed(const mpq_class& value, int decimals,
-                        std::string_view thousandSeparator = {});
+                        const TNumberFormat& format = MachineNumberFormat());
 
 /// A value read by ParseExactDecimal with as many places as it needs and no more ("24.99",
-/// "7", "-0.125"), no grouping.
-std::string FormatExactDecimal(const mpq_class& value);
+/// "7", "-0.125").
+std::string FormatExactDecimal(const mpq_class& value,
+                               const TNumberFormat& format = MachineNumberFormat());
 
-/// An integer count of hundredths as money text: FormatFixed(cents / 100, 2, separator).
-std::string FormatCents(const mpz_class& cents, std::string_view thousandSeparator = {});
+/// An integer count of hundredths as money text: FormatFixed(cents / 100, 2, format).
+std::string FormatCents(const mpz_class& cents,
+                        const TNumberFormat& format = MachineNumberFormat());
 
 } // namespace velmora

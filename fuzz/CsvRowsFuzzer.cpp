@@ -2,9 +2,9 @@
 // The CSV reader against arbitrary bytes: it gives rows or refuses the input with an input
 // error, nothing else; every number's digits read back to the same number; and the rows
 // written out again as CSV read back as the same rows.
-#include "cli/CliErrors.h"
-#include "cli/CsvRowReader.h"
-#include "cli/TextEscaping.h"
+#include "formats/CsvRowReader.h"
+#include "formats/CsvWriter.h"
+#include "formats/InputErrors.h"
 
 #include <QBuffer>
 #include <cstdint>

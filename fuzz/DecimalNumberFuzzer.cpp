@@ -2,8 +2,8 @@
 // The number reader of the command-line program against arbitrary text: a number it accepts
 // is finite and within a field's range, its digits read back unchanged, and the shortest text
 // of its double reads back to the same double.
-#include "cli/DecimalNumber.h"
 #include "core/FieldValue.h"
+#include "formats/DecimalNumber.h"
 
 #include <cmath>
 #include <cstdint>

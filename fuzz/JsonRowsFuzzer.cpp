@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The JSON reader against arbitrary bytes: it gives rows or refuses the input with an input
 // error, nothing else, and every number it gives is finite with digits that read back to it.
-#include "cli/CliErrors.h"
-#include "cli/JsonRowReader.h"
 #include "core/FieldValue.h"
+#include "formats/InputErrors.h"
+#include "formats/JsonRowReader.h"
 
 #include <cmath>
 #include <cstdint>

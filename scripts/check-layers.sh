@@ -20,7 +20,8 @@
 #   widgets                     -> platform interfaces, core
 #   dialogs                     -> widgets, platform interfaces, core
 #   app                         -> dialogs, widgets, storage, platform interfaces, core
-#   cli                         -> finance, storage, platform interfaces, core
+#   formats                     -> finance, core
+#   cli                         -> formats, finance, storage, platform interfaces, core
 # No layer includes a system's services: they are reached through the interfaces, and only
 # the programs link them.
 set -euo pipefail
@@ -38,15 +39,16 @@ declare -A allowed=(
   [widgets]="widgets platform-interfaces core"
   [dialogs]="dialogs widgets platform-interfaces core"
   [app]="app dialogs widgets storage platform-interfaces core"
-  [cli]="cli finance storage platform-interfaces core"
+  [formats]="formats finance core"
+  [cli]="cli formats finance storage platform-interfaces core"
 )
 
 layer_of() {
   local folder
   folder=$(dirname "$1")
   case "$folder" in
-    core | finance | storage | widgets | dialogs | app | cli) echo "$folder" ;;
-    core/* | finance/* | storage/* | widgets/* | dialogs/* | app/* | cli/*) echo "${folder%%/*}" ;;
+    core | finance | formats | storage | widgets | dialogs | app | cli) echo "$folder" ;;
+    core/* | finance/* | formats/* | storage/* | widgets/* | dialogs/* | app/* | cli/*) echo "${folder%%/*}" ;;
     platform) echo platform-interfaces ;;
     platform/linux/help | platform/linux/help/*) echo platform-linux-help ;;
     platform/linux | platform/linux/*) echo platform-linux ;;
@@ -57,7 +59,8 @@ layer_of() {
 
 status=0
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- \
-  'core/*' 'finance/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' 'cli/*' \
+  'core/*' 'finance/*' 'formats/*' 'storage/*' 'platform/*' 'widgets/*' 'dialogs/*' 'app/*' \
+  'cli/*' \
   | grep -E '\.(h|cpp|h\.in)$')
 for file in "${files[@]}"; do
   [ -f "$file" ] || continue
@@ -69,7 +72,7 @@ for file in "${files[@]}"; do
   fi
   while IFS=: read -r line included; do
     case "${included%%/*}" in
-      core | finance | storage | platform | widgets | dialogs | app | cli) target=$included ;;
+      core | finance | formats | storage | platform | widgets | dialogs | app | cli) target=$included ;;
       *) target=$(realpath -m --relative-to="$root" "$(dirname "$file")/$included") ;;
     esac
     # A configured header is judged by its template; moc output has no file in the tree.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CliProcess.h"
-#include "cli/CsvRecords.h"
+#include "formats/CsvRecords.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -63,8 +63,9 @@ class TCliPayoffTest : public TCliProcessTest, public ::testing::WithParamInterf
 
 TEST_P(TCliPayoffTest, PrintsTheStatedPlan) {
     const TPayoffCase& testCase = GetParam();
+    // The plan is a report for a person: its amounts follow the regional settings.
     const TCliRun result =
-        run(Arguments(testCase.Options), QStringLiteral("C.UTF-8"),
+        run(Arguments(testCase.Options), QStringLiteral("en_US.UTF-8"),
             QByteArray(testCase.Csv.data(), static_cast<qsizetype>(testCase.Csv.size())));
     // No plan is an answer too, not a failure.
     ASSERT_EQ(result.Status, 0) << result.Errors;

@@ -2,10 +2,10 @@
 #include "CliProcess.h"
 #include "core/Calculation.h"
 #include "core/ResultText.h"
+#include "core/TNumericEntry.h"
 #include "platform/RegionalSettingsSource.h"
 #include "storage/TFileSystem.h"
 #include "storage/ValuesFile.h"
-#include "widgets/TNumericEntry.h"
 
 #include <string_view>
 #include <utility>

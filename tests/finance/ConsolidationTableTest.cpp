@@ -2,9 +2,9 @@
 #include "core/Calculation.h"
 #include "core/ResultText.h"
 #include "finance/Consolidation.h"
-#include "finance/ConsolidationReport.h"
 #include "finance/ExactDecimal.h"
 #include "finance/FinanceError.h"
+#include "formats/ConsolidationReport.h"
 
 #include <charconv>
 #include <gtest/gtest.h>
@@ -14,6 +14,9 @@
 
 namespace velmora {
 namespace {
+
+// The reports as a person with the United States settings reads them.
+const TNumberFormat UnitedStatesNumbers = PersonNumberFormat(UnitedStatesSettings());
 
 struct TTypedRow {
     const char* Balance;
@@ -68,7 +71,8 @@ TEST_P(ConsolidationTable, PrintsTheStatedFigures) {
     const TConsolidationCase& c = GetParam();
     const std::vector<TExactDebtRow> rows = Rows(c.Rows);
     const TConsolidation result = Consolidate(rows, ParseIsoDate(c.Date), std::nullopt);
-    const std::string text = RenderConsolidationText(result, WindowAverageText(c.Rows));
+    const std::string text =
+        RenderConsolidationText(result, WindowAverageText(c.Rows), UnitedStatesNumbers);
 
     const auto expectLine = [&text](const std::string& line) {
         EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos)
@@ -227,10 +231,10 @@ TEST(ConsolidationTerm, FollowsTheRuleInForceOnEachSideOfItsLastDay) {
     EXPECT_EQ(later.Term.Basis, TTermBasis::StandardTerm);
     EXPECT_EQ(later.Term.Rule, &RepaymentTermRuleOn({2026, 7, 1}));
     EXPECT_EQ(later.MonthlyPaymentCents, 32998); // 50,000 at 5 % over 240 months
-    const std::string asked = RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "");
+    const std::string asked = RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "", UnitedStatesNumbers);
     EXPECT_NE(asked.find("\nTerm: 25 years, as asked\n"), std::string::npos) << asked;
-    const std::string standard =
-        RenderConsolidationText(Consolidate(rows, {2026, 6, 30}, std::nullopt), "");
+    const std::string standard = RenderConsolidationText(
+        Consolidate(rows, {2026, 6, 30}, std::nullopt), "", UnitedStatesNumbers);
     EXPECT_NE(standard.find("\nTerm: 25 years, the standard term"), std::string::npos) << standard;
 }
 

@@ -106,7 +106,8 @@ class ExactDecimalFormat : public testing::TestWithParam<TFormatCase> {};
 
 TEST_P(ExactDecimalFormat, RoundsHalvesAwayFromZero) {
     const TFormatCase& c = GetParam();
-    EXPECT_EQ(FormatFixed(ParseExactDecimal(c.Value), c.Decimals, c.Separator), c.Text);
+    EXPECT_EQ(FormatFixed(ParseExactDecimal(c.Value), c.Decimals, TNumberFormat{".", c.Separator}),
+              c.Text);
 }
 
 const TFormatCase FormatCases[] = {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "core/RegionalSettings.h"
 #include "finance/ExactDecimal.h"
 #include "finance/FinanceError.h"
 #include "finance/PayoffAnalysis.h"
-#include "finance/PayoffReport.h"
+#include "formats/PayoffReport.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -11,6 +12,9 @@
 
 namespace velmora {
 namespace {
+
+// The reports as a person with the United States settings reads them.
+const TNumberFormat UnitedStatesNumbers = PersonNumberFormat(UnitedStatesSettings());
 
 struct TTypedDebt {
     const char* Balance;
@@ -46,7 +50,7 @@ TEST_P(PayoffTable, PrintsTheStatedPlan) {
     const TPayoffLedger ledger = Ledger(c.Debts);
     const TPayoffAnalysis analysis =
         AnalysePayoff(ledger, ExactCents(ParseExactDecimal(c.Budget), "budget"), c.Order);
-    const std::string text = "\n" + RenderPayoffText(ledger, analysis);
+    const std::string text = "\n" + RenderPayoffText(ledger, analysis, UnitedStatesNumbers);
     for (const std::string& line : c.Lines) {
         EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos)
             << "missing line \"" << line << "\" in:" << text;
@@ -129,9 +133,10 @@ TEST(PayoffComparison, ShowsBothOrdersSideBySide) {
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, 60000, TPayoffOrder::Input);
     ASSERT_TRUE(analysis.Avalanche && analysis.Snowball);
     EXPECT_LT(analysis.Avalanche->Run.TotalInterest, analysis.Snowball->Run.TotalInterest);
-    const std::string text = RenderPayoffText(ledger, analysis);
+    const std::string text = RenderPayoffText(ledger, analysis, UnitedStatesNumbers);
     const std::string row =
-        "Total interest  " + FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), ",");
+        "Total interest  " +
+        FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), TNumberFormat{".", ","});
     EXPECT_NE(text.find(row), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("the lender decides the interest charged and the payments.\n"))
         << text;

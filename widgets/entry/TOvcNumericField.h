@@ -3,7 +3,7 @@
 
 #include "core/NumericMask.h"
 #include "core/RegionalSettings.h"
-#include "widgets/TNumericEntry.h"
+#include "core/TNumericEntry.h"
 
 #include <QLineEdit>
 #include <functional>
