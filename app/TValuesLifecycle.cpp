@@ -84,8 +84,8 @@ void TValuesLifecycle::saveValues() {
     m_side->collectTypedRows();
     const QString path = m_side->valuesFilePath();
     if (!CanBeSaved(m_loadedFile)) {
-        m_notSaved = ValuesNotSavedMessage(QDir::toNativeSeparators(path), m_loadedFile,
-                                           m_unreadableCause);
+        m_notSaved =
+            ValuesNotSavedMessage(QDir::toNativeSeparators(path), m_loadedFile, m_unreadableCause);
         tell(ApplicationTitle(), m_notSaved, TMessageBox::Icon::Warning);
         return;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "InputRow.h"
+#include "formats/InputRow.h"
 
 namespace velmora {
 

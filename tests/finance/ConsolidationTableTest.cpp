@@ -231,7 +231,8 @@ TEST(ConsolidationTerm, FollowsTheRuleInForceOnEachSideOfItsLastDay) {
     EXPECT_EQ(later.Term.Basis, TTermBasis::StandardTerm);
     EXPECT_EQ(later.Term.Rule, &RepaymentTermRuleOn({2026, 7, 1}));
     EXPECT_EQ(later.MonthlyPaymentCents, 32998); // 50,000 at 5 % over 240 months
-    const std::string asked = RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "", UnitedStatesNumbers);
+    const std::string asked =
+        RenderConsolidationText(Consolidate(rows, {2026, 7, 1}, 25), "", UnitedStatesNumbers);
     EXPECT_NE(asked.find("\nTerm: 25 years, as asked\n"), std::string::npos) << asked;
     const std::string standard = RenderConsolidationText(
         Consolidate(rows, {2026, 6, 30}, std::nullopt), "", UnitedStatesNumbers);
