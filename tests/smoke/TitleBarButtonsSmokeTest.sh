@@ -40,8 +40,10 @@ case $manager in
     XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" metacity --sm-disable \
       >"$work/metacity.log" 2>&1 &
     wm_pid=$!
-    poll_until wm_running_or_ended && wm_running ||
-      { cat "$work/metacity.log" >&2; fail "metacity did not manage the display"; }
+    if ! { poll_until wm_running_or_ended && wm_running; }; then
+      cat "$work/metacity.log" >&2
+      fail "metacity did not manage the display"
+    fi
     ;;
   *) fail "unknown window manager: $manager" ;;
 esac
