@@ -158,10 +158,11 @@ void TfrmMain::setUpFrame() {
     // A single fixed border: the layout holds the window at the client area's size (plus the
     // menu bar), so its edges cannot be dragged, and a fixed size cannot be maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // System menu, minimise and close only: no maximise box, no help button.
+    // System menu, minimise and close only: no maximise box, no help button; on Windows a
+    // thin fixed frame rather than a sizing one.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SetBackgroundColour(*this, palette().color(QPalette::Button));
     m_services.WindowSystem().SetMinimumTrackingSize(*this, MinimumTrackingSize);
 }

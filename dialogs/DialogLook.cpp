@@ -7,7 +7,9 @@
 namespace velmora {
 
 void SetFixedDialogFrame(QDialog& dialog, int clientWidth, int clientHeight) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title and no button; on Windows the thin fixed frame of a dialog, not a sizing one.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(clientWidth, clientHeight);
     dialog.setSizeGripEnabled(false);
     QPalette colors = dialog.palette();

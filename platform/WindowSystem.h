@@ -58,7 +58,8 @@ public:
 
     /// Lets the window manager show the dialog `dialog`, not yet shown, exactly where the
     /// program puts it, partly beyond the screen's edges included, while still keeping it
-    /// above the window it belongs to. It may create the native window.
+    /// above the window it belongs to, and with the dialog's fixed frame: a title and no
+    /// title-bar buttons. It may create the native window.
     virtual void KeepDialogPlacement(QWidget& dialog) = 0;
 };
 

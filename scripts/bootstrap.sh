@@ -27,7 +27,7 @@ packages=(
   libmspack-dev libchm-bin fp-compiler fp-units-fcl fpc-source patch
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi valgrind libx11-dev libxdamage-dev libsm-dev libice-dev
-  openbox wmctrl xdotool
+  openbox metacity wmctrl xdotool
   dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
   e2fsprogs ccache stress-ng libgmp-dev

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Bootstraps the machine, builds the program and starts it. The machine-wide data folder is
-# prepared the way an installer would: created once, writable by every user of the machine.
+# Bootstraps the machine, builds the program and the command-line program, and starts the
+# program. The machine-wide data folder is prepared the way an installer would: created once,
+# writable by every user of the machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/bootstrap.sh
 cmake --preset default
-cmake --build --preset default --target velmora
+cmake --build --preset default --target velmora velmora-cli
 
 data_root="${VELMORA_COMMON_APPDATA:-/var/lib}"
 data_folder="$data_root/Fenwold/Free Velmora"

@@ -81,6 +81,9 @@ public:
             return;
         }
         AnnounceAsNormalWindow(x11->connection(), static_cast<xcb_window_t>(dialog.winId()));
+        // No longer a dialog to the window manager, it would get the buttons of a normal
+        // window; the Motif hints say it has none.
+        AnnounceFixedDialogFrame(x11->connection(), static_cast<xcb_window_t>(dialog.winId()));
     }
 };
 

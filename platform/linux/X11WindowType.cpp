@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "X11WindowType.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -20,7 +21,28 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
+// The Motif window manager hints (Motif's MwmUtil.h): which of the next two words count, the
+// functions allowed, the decorations drawn, the input mode and the status.
+constexpr std::uint32_t MwmHintsFunctions = 1U << 0U;
+constexpr std::uint32_t MwmHintsDecorations = 1U << 1U;
+constexpr std::uint32_t MwmFunctionMove = 1U << 2U;
+constexpr std::uint32_t MwmDecorationBorder = 1U << 1U;
+constexpr std::uint32_t MwmDecorationTitle = 1U << 3U;
+
 } // namespace
+
+void AnnounceFixedDialogFrame(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t hints = InternAtom(connection, "_MOTIF_WM_HINTS");
+    if (hints == XCB_ATOM_NONE) {
+        return;
+    }
+    const std::array<std::uint32_t, 5> fixedDialog{MwmHintsFunctions | MwmHintsDecorations,
+                                                   MwmFunctionMove,
+                                                   MwmDecorationBorder | MwmDecorationTitle, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hints, hints, 32,
+                        static_cast<std::uint32_t>(fixedDialog.size()), fixedDialog.data());
+    xcb_flush(connection);
+}
 
 void AnnounceAsNormalWindow(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_atom_t type = InternAtom(connection, "_NET_WM_WINDOW_TYPE");

@@ -113,6 +113,7 @@ TEST_F(MainWindow, FrameIsFixedWithoutMaximiseOrHelpButton) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint)) << "a sizing frame on Windows";
 }
 
 TEST_F(MainWindow, MinimisedWindowRestoresInPlace) {

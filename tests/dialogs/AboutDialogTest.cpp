@@ -57,6 +57,7 @@ TEST_F(AboutDialog, WindowAndControlsAsDesigned) {
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint)) << "a sizing frame on Windows";
     for (const Qt::WindowType button :
          {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
           Qt::WindowMaximizeButtonHint}) {

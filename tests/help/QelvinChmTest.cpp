@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -166,6 +168,26 @@ TEST_F(QelvinChmTest, HelpWindowOpensTheFirstRunTopic) {
     EXPECT_EQ(browser->documentTitle(), QStringLiteral("Welcome to Velmora"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("8.653%")));
     EXPECT_EQ(service.Window()->windowTitle(), QStringLiteral("Velmora Help"));
+}
+
+TEST_F(QelvinChmTest, HelpWindowShowsEveryContentsEntryWhole) {
+    TLinuxHelpService service;
+    service.ShowContext(QelvinChm, 10000);
+    ASSERT_TRUE(service.Window());
+    auto* contents = service.Window()->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    ASSERT_TRUE(contents);
+    contents->expandAll();
+    contents->doItemsLayout();
+    int checked = 0;
+    for (QTreeWidgetItemIterator it(contents); *it; ++it) {
+        const QTreeWidgetItem* item = *it;
+        const int iconWidth = item->icon(0).isNull() ? 0 : contents->iconSize().width();
+        const int needed = contents->fontMetrics().horizontalAdvance(item->text(0)) + iconWidth;
+        EXPECT_GE(contents->visualItemRect(item).width(), needed)
+            << "cut short: " << item->text(0).toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
 }
 
 } // namespace

@@ -43,6 +43,8 @@ depends_names=$(sed 's/([^)]*)//g; s/,/\n/g' <<<"$depends" | tr -d ' ')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
   grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed"
 done
+# The desktop's opener of links, recommended: the program works without it.
+[ "$(field Recommends)" = xdg-utils ] || fail "Recommends is '$(field Recommends)', not xdg-utils"
 
 # Maintainer scripts, executable, with the file sums dpkg checks.
 dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - | awk '{print $1, $6}' | sed 's|\./||' |

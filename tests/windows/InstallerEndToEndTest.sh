@@ -4,8 +4,11 @@
 # (run it under RunOnVirtualDisplay.sh): in a Wine prefix of its own, the installer installs it
 # silently; the installed program starts, takes two debts typed into its window and shows the
 # same results as the Linux program does for them; F1 asks HTML Help for the help file; the
-# rows are saved at close and are back at the next start; the silent uninstall removes the
-# program and keeps the values.
+# rows are saved at close and are back at the next start; the main window has a minimise and
+# a close button, no maximise box and a fixed frame, the About and Disclaimer dialogs no button
+# and a fixed frame (read from the Motif hints Wine writes from the window styles); the silent
+# uninstall removes the program and keeps the values. Then an installation through the pages,
+# each taken with Enter, ends on a last page whose ticked "Run" starts the program.
 #
 # The program reports its results and its help requests through its logging categories
 # (velmora.results, velmora.help), switched on here with Qt's logging settings file and written
@@ -58,7 +61,9 @@ start_openbox "$work/openbox"
 
 # --- install --------------------------------------------------------------------------------
 wine "$installer" /S || fail "the installer ended with status $?"
-wineserver --wait
+# A silent installation starts nothing: a program it started would keep this wait from ending.
+timeout 120 wineserver --wait ||
+  fail "Wine still runs something two minutes after the silent installation: the program?"
 for file in velmora.exe qelvin.chm License.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll Uninstall.exe; do
   [ -f "$program_folder/$file" ] || fail "the installer did not install $file"
@@ -148,11 +153,55 @@ for line in Description1=Card Balance1=2500 Rate1=18.99 Description2=Loan Balanc
   tr -d '\r' <"$values" | grep -qx "$line" || { cat "$values" >&2; fail "the values file lacks $line"; }
 done
 
-# --- second run: the rows are back ----------------------------------------------------------
+# --- second run: the rows are back; the windows' buttons and frames -------------------------
+# Wine's Motif hints name the window's styles: the functions resize for a sizing frame
+# (WS_THICKFRAME), minimise and maximise for the two boxes; the decorations a title and a
+# border for a caption, the menu for the system menu (WS_SYSMENU), minimise and maximise for the
+# boxes. (Wine offers the close function to every window whose class allows closing.)
+func_resize=2 func_minimize=8 func_maximize=16
+decor_border=2 decor_title=8 decor_menu=16 decor_minimize=32 decor_maximize=64
+# usage: expect_frame WINDOW CAPTION DECORATIONS
+# The functions follow from the decorations: no sizing frame, the boxes the decorations name.
+expect_frame() {
+  local words flags functions decorations wanted_functions
+  words=$(xprop -id "$1" -notype _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS = //p' | tr -d ',')
+  [ -n "$words" ] || fail "window $1 has no Motif hints"
+  read -r flags functions decorations _ <<<"$words"
+  echo "'$2': Motif flags $((flags)), functions $((functions)), decorations $((decorations))"
+  [ "$((decorations))" -eq "$3" ] ||
+    fail "'$2' has the Motif decorations $((decorations)), not $3 (border 2, title 8, menu 16, minimise 32, maximise 64)"
+  wanted_functions=0
+  if [ $(($3 & decor_minimize)) -ne 0 ]; then wanted_functions=$func_minimize; fi
+  [ $((functions & (func_resize | func_minimize | func_maximize))) -eq "$wanted_functions" ] ||
+    fail "'$2' has the Motif functions $((functions)): a sizing frame or other boxes (resize 2, minimise 8, maximise 16)"
+}
+dialog_window() {
+  xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep .
+}
+no_dialog_window() {
+  ! dialog_window "$1"
+}
+# Opens a dialog with the Help menu's mnemonic `key`, checks its frame and closes it with
+# `close_key`.
+check_dialog_frame() {
+  local caption=$1 key=$2 close_key=$3 main id
+  main=$(main_window)
+  wait_for "the main window to take the keyboard" has_the_keyboard "$main"
+  xdotool key --clearmodifiers alt+h "$key"
+  wait_seconds=30 wait_for "the dialog '$caption'" dialog_window "$caption"
+  id=$(dialog_window "$caption")
+  expect_frame "$id" "$caption" $((decor_border | decor_title))
+  xdotool key --clearmodifiers "$close_key"
+  wait_seconds=30 wait_for "the dialog '$caption' to close" no_dialog_window "$caption"
+}
+
 second_log="$work/second-run.log"
 start_program "$second_log"
 wait_seconds=30 wait_for "the saved rows' results at the next start" \
   results_shown "$second_log" '8.653%' '$14,500.50'
+expect_frame "$(main_window)" "$title" $((decor_border | decor_title | decor_menu | decor_minimize))
+check_dialog_frame " About Velmora, 4.5.1" a Return
+check_dialog_frame "Disclaimer" d alt+o
 close_program
 
 # --- uninstall ------------------------------------------------------------------------------
@@ -164,3 +213,21 @@ wineserver --wait
   fail "the entry in the list of installed programs is still there"
 [ -f "$values" ] || fail "the uninstaller removed the values file"
 echo "installed, ran twice, uninstalled; the values file stays"
+
+# --- through the pages: licence, folder, files, and the last page's "Run" -------------------
+wine "$installer" &
+installer_pid=$!
+# Enter takes the default button of each page (I Agree, Install, Finish); while the files are
+# copied it does nothing. Pressed until the program the last page starts shows its window.
+program_started_by_installer() {
+  xdotool key Return
+  main_window
+}
+wait_seconds=120 wait_for "the installer's last page to start the program" \
+  program_started_by_installer
+wait "$installer_pid" || fail "the installer ended with status $?"
+# Started by the desktop's shell, not by this script: closed through its window and waited for
+# through Wine.
+wmctrl -i -c "$(main_window)"
+timeout 120 wineserver --wait || fail "the program did not end after its window was closed"
+echo "the installer's last page started the program"

@@ -7,6 +7,7 @@
 #include "THelpSearchPage.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -32,6 +33,10 @@ THelpWindow::THelpWindow()
 
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_contents->setHeaderHidden(true);
+    // Each entry keeps its whole text: the column is as wide as the widest entry, and the
+    // tree scrolls sideways where the pane is narrower, rather than cutting titles short.
+    m_contents->header()->setStretchLastSection(false);
+    m_contents->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_contents->setAccessibleName(tr("Contents"));
     m_navigation->setObjectName(QStringLiteral("helpNavigation"));
     m_navigation->addTab(m_contents, tr("Co&ntents"));
@@ -41,7 +46,7 @@ THelpWindow::THelpWindow()
     splitter->addWidget(m_navigation);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({300, 600});
     setCentralWidget(splitter);
 
     QToolBar* toolBar = addToolBar(tr("Navigation"));
