@@ -4,8 +4,9 @@
 # also catches relative includes ("../storage/X.h") and names the rule that was broken.
 #
 # A file's folder is its library:
-#   core/, finance/, storage/, widgets/, dialogs/, app/, cli/   the layer of that name
+#   core/, finance/, formats/, storage/, widgets/, dialogs/, app/, cli/   the layer of that name
 #   platform/ (its own files)   the platform interfaces: what the layers above may use
+#   platform/fakes/             the fakes of the platform interfaces, for tests
 #   platform/linux/             the Linux system's services
 #   platform/linux/help/        the Linux help viewer, the Linux system's library of its own
 #   platform/windows/           the Windows system's services
@@ -14,6 +15,7 @@
 #   finance                     -> core
 #   storage                     -> core
 #   platform interfaces         -> core
+#   platform fakes              -> platform interfaces, core
 #   platform linux help         -> platform interfaces, core
 #   platform linux              -> platform linux help, platform interfaces, storage, core
 #   platform windows            -> platform interfaces, storage, core
@@ -33,6 +35,7 @@ declare -A allowed=(
   [finance]="finance core"
   [storage]="storage core"
   [platform-interfaces]="platform-interfaces core"
+  [platform-fakes]="platform-fakes platform-interfaces core"
   [platform-linux-help]="platform-linux-help platform-interfaces core"
   [platform-linux]="platform-linux platform-linux-help platform-interfaces storage core"
   [platform-windows]="platform-windows platform-interfaces storage core"
@@ -50,6 +53,7 @@ layer_of() {
     core | finance | formats | storage | widgets | dialogs | app | cli) echo "$folder" ;;
     core/* | finance/* | formats/* | storage/* | widgets/* | dialogs/* | app/* | cli/*) echo "${folder%%/*}" ;;
     platform) echo platform-interfaces ;;
+    platform/fakes) echo platform-fakes ;;
     platform/linux/help | platform/linux/help/*) echo platform-linux-help ;;
     platform/linux | platform/linux/*) echo platform-linux ;;
     platform/windows | platform/windows/*) echo platform-windows ;;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TFakePlatformServices.h"
+#include "platform/fakes/TFakePlatformServices.h"
 #include "app/Main.h"
 #include "widgets/TMessageBox.h"
 

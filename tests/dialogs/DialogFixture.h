@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/TDialogContext.h"
-#include "tests/app/TFakePlatformServices.h"
+#include "platform/fakes/TFakePlatformServices.h"
 #include "widgets/TMessageBox.h"
 
 #include <QCoreApplication>

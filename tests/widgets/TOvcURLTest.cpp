@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/labels/TOvcURL.h"
 
-#include "tests/app/TFakePlatformServices.h"
+#include "platform/fakes/TFakePlatformServices.h"
 
 #include <QSignalSpy>
 #include <QTest>

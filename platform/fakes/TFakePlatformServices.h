@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TFakeWindowSystem.h"
+#include "platform/fakes/TFakeWindowSystem.h"
 #include "platform/PlatformServices.h"
 
 #include <QString>
