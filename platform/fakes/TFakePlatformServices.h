@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/fakes/TFakeWindowSystem.h"
 #include "platform/PlatformServices.h"
+#include "platform/fakes/TFakeWindowSystem.h"
 
 #include <QString>
 #include <QStringList>

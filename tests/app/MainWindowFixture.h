@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/fakes/TFakePlatformServices.h"
 #include "app/Main.h"
+#include "platform/fakes/TFakePlatformServices.h"
 #include "widgets/TMessageBox.h"
 
 #include <QApplication>

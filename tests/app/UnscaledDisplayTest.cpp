@@ -2,9 +2,9 @@
 // Runs on an X display of 192 dots per inch with every scaling variable of Qt asking for
 // 200 %: the program's choice made before its application object exists must keep the main
 // window in device pixels at 96 per inch all the same.
-#include "platform/fakes/TFakePlatformServices.h"
 #include "app/Main.h"
 #include "app/TUnscaledDisplay.h"
+#include "platform/fakes/TFakePlatformServices.h"
 #include "widgets/TMessageBox.h"
 
 #include <QApplication>
