@@ -16,6 +16,13 @@ namespace {
 /// the start-up little.
 constexpr std::chrono::milliseconds FrameExtentsWait{100};
 
+/// The X server's connection, or null on any other Qt platform. The offscreen platform has the
+/// X11 interface too, with no connection behind it.
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 /// A Linux desktop under X11 (or any other Qt platform, where the frame is unknown).
 class TLinuxWindowSystem : public TWindowSystem {
 public:
@@ -49,12 +56,12 @@ public:
         if (handle && handle->isVisible()) {
             return handle->frameMargins();
         }
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11) {
+        xcb_connection_t* connection = X11Connection();
+        if (connection == nullptr) {
             return {};
         }
         const auto extents = QueryFrameExtents(
-            x11->connection(), static_cast<xcb_window_t>(window.winId()), FrameExtentsWait);
+            connection, static_cast<xcb_window_t>(window.winId()), FrameExtentsWait);
         if (!extents) {
             return {};
         }
@@ -63,12 +70,12 @@ public:
     }
 
     void WhenFrameStated(QWidget& window, std::function<void(const QMargins&)> stated) override {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11) {
+        xcb_connection_t* connection = X11Connection();
+        if (connection == nullptr) {
             return;
         }
         // Owned by the window, so it ends with it.
-        new TFrameExtentsWatcher(x11->connection(), window, std::move(stated));
+        new TFrameExtentsWatcher(connection, window, std::move(stated));
     }
 
     void KeepDialogPlacement(QWidget& dialog) override {
@@ -76,14 +83,14 @@ public:
         // does, whatever position the program asked for); one announced as a normal window
         // is left where the program puts it. Qt's WM_TRANSIENT_FOR for the dialog stays, so
         // it is still kept above the main window.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11) {
+        xcb_connection_t* connection = X11Connection();
+        if (connection == nullptr) {
             return;
         }
-        AnnounceAsNormalWindow(x11->connection(), static_cast<xcb_window_t>(dialog.winId()));
+        AnnounceAsNormalWindow(connection, static_cast<xcb_window_t>(dialog.winId()));
         // No longer a dialog to the window manager, it would get the buttons of a normal
         // window; the Motif hints say it has none.
-        AnnounceFixedDialogFrame(x11->connection(), static_cast<xcb_window_t>(dialog.winId()));
+        AnnounceFixedDialogFrame(connection, static_cast<xcb_window_t>(dialog.winId()));
     }
 };
 
