@@ -114,17 +114,23 @@ constexpr TUnattendedCase UnattendedCases[] = {
      "it is a special file (a pipe, a device or a socket)"},
 };
 
-class UnattendedEnd : public ValuesLifecycle,
-                      public testing::WithParamInterface<TUnattendedCase> {};
+class UnattendedEnd : public ValuesLifecycle, public testing::WithParamInterface<TUnattendedCase> {
+protected:
+    /// Makes every save fail the way the case says: the disk refuses the replace of a file
+    /// saved before, or a pipe stands at the values file's name.
+    void arrangeFailure(TUnattendedFailure failure) {
+        if (failure == TUnattendedFailure::FullDisk) {
+            writeValuesFile(SavedFile.toByteArray());
+            m_files.ReplaceFails = true;
+        } else {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
+        }
+    }
+};
 
 TEST_P(UnattendedEnd, ReportsOnStandardErrorAndInTheExitStatusNeverInABox) {
     const TUnattendedCase& c = GetParam();
-    if (c.Failure == TUnattendedFailure::FullDisk) {
-        writeValuesFile(SavedFile.toByteArray());
-        m_files.ReplaceFails = true;
-    } else {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(arrangeFailure(c.Failure));
     const auto window = startWithCounting();
     typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
     testing::internal::CaptureStderr();
@@ -151,12 +157,7 @@ class EndDuringTheCloseBox : public UnattendedEnd {};
 
 TEST_P(EndDuringTheCloseBox, ReportsTheUnsavedRowsOnStandardErrorAndInTheExitStatus) {
     const TUnattendedCase& c = GetParam();
-    if (c.Failure == TUnattendedFailure::FullDisk) {
-        writeValuesFile(SavedFile.toByteArray());
-        m_files.ReplaceFails = true;
-    } else {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(arrangeFailure(c.Failure));
     const auto window = startWithCounting();
     typeAndLeave(*window, QStringLiteral("edtDescription1"), QStringLiteral("Rent"));
     std::string reported;
@@ -188,12 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, EndDuringTheCloseBox, testing::ValuesIn(Unatt
 // with something left to say.
 TEST_P(EndDuringTheCloseBox, AfterTheBoxWasAnsweredSaysNothingMore) {
     const TUnattendedCase& c = GetParam();
-    if (c.Failure == TUnattendedFailure::FullDisk) {
-        writeValuesFile(SavedFile.toByteArray());
-        m_files.ReplaceFails = true;
-    } else {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(arrangeFailure(c.Failure));
     const auto window = startWithCounting();
     window->close();
     ASSERT_EQ(m_boxes.size(), 1U);
@@ -209,12 +205,7 @@ class SessionSaveFailure : public UnattendedEnd {};
 
 TEST_P(SessionSaveFailure, IsAnsweredAsAFailureAndKeepsTheWindowOpen) {
     const TUnattendedCase& c = GetParam();
-    if (c.Failure == TUnattendedFailure::FullDisk) {
-        writeValuesFile(SavedFile.toByteArray());
-        m_files.ReplaceFails = true;
-    } else {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(valuesPath()).constData(), 0666), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(arrangeFailure(c.Failure));
     const auto window = startWithCounting();
     testing::internal::CaptureStderr();
     const bool saved = window->SaveForSession();
