@@ -125,6 +125,13 @@ const TStatusCase StatusCases[] = {
      "description,balance,rate,minimum\nCard,100,20,5\nStore,0.001,20,5\n",
      65,
      "velmora-cli: line 3, column 7: the balance: a fraction of a cent"},
+    // The plan's one limit on a number's text, named where the number stands.
+    {"PayoffRateOfMoreThan64CharactersNamesItsColumn",
+     {"payoff", "--budget", "500", "-"},
+     "description,balance,rate,minimum\nCard,100,0."
+     "000000000000000000000000000000000000000000000000000000000000001,5\n",
+     65,
+     "velmora-cli: line 2, column 10: the rate: a number of more than 64 characters"},
     {"PayoffUnknownOrder",
      {"payoff", "--budget", "500", "--order", "cheapest", "-"},
      "description,balance,rate,minimum\nCard,10000,20,250\n",

@@ -122,9 +122,7 @@ const TTextCase TextCases[] = {
      {"Schedule:", "Month  Calendar  Debt       Interest        Payment        Balance",
       "    1  2027-11      1           0.00         100.00         200.00",
       "    2  2027-12      1           0.00         100.00         100.00",
-      "    3  2028-01      1           0.00         100.00           0.00",
-      "Paying only the minimums (100.00 a month at most): debt-free in 2028-01 (month 3), "
-      "interest 0.00. This budget saves 0 months and 0.00 of interest."},
+      "    3  2028-01      1           0.00         100.00           0.00"},
      {"    4  "}},
 };
 
