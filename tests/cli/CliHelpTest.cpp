@@ -5,6 +5,7 @@
 #include "cli/HelpText.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <set>
@@ -97,6 +98,33 @@ TEST_F(TCliProcessTest, ProgramHelpWrapsAndNamesEveryCommand) {
     // A COLUMNS that is no width leaves the default.
     setColumns(QStringLiteral("wide"));
     EXPECT_EQ(run({QStringLiteral("--help")}).Out, help.Out);
+}
+
+// On a terminal without COLUMNS the help takes the terminal's width: `script` (util-linux)
+// gives the program a terminal of 100 columns.
+TEST(TerminalHelp, TakesTheTerminalsWidth) {
+    QProcess terminal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("COLUMNS"));
+    terminal.setProcessEnvironment(environment);
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("--quiet"), QStringLiteral("--return"),
+                    QStringLiteral("--command"),
+                    QStringLiteral("stty cols 100 && exec \"$0\" payoff --help")
+                        .replace(QStringLiteral("$0"), QStringLiteral(VELMORA_CLI_PROGRAM)),
+                    QStringLiteral("/dev/null")});
+    terminal.closeWriteChannel();
+    ASSERT_TRUE(terminal.waitForFinished(-1));
+    ASSERT_EQ(terminal.exitCode(), 0) << terminal.readAllStandardError().toStdString();
+    std::size_t longest = 0;
+    for (std::string line : Lines(terminal.readAllStandardOutput().toStdString())) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        longest = std::max(longest, line.size());
+    }
+    EXPECT_GT(longest, 80U);
+    EXPECT_LE(longest, 100U);
 }
 
 struct TWidthCase {
