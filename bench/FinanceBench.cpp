@@ -78,8 +78,8 @@ void PayoffPlan(benchmark::State& state) {
     int months = 0;
     for (auto _ : state) {
         const TPayoffAnalysis analysis = AnalysePayoff(ledger, budget, TPayoffOrder::Input);
-        const std::string text =
-            RenderPayoffText(ledger, analysis, PersonNumberFormat(UnitedStatesSettings()));
+        const std::string text = RenderPayoffText(ledger, analysis, {{2027, 1}, false},
+                                                  PersonNumberFormat(UnitedStatesSettings()));
         benchmark::DoNotOptimize(text.data());
         months = analysis.Plan ? analysis.Plan->Run.Months : 0;
     }

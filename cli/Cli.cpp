@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Cli.h"
 
+#include "BashCompletion.h"
 #include "CliErrors.h"
 #include "Commands.h"
+#include "HelpText.h"
 #include "core/MathError.h"
 #include "core/ProgramIdentity.h"
 #include "finance/FinanceError.h"
+#include "platform/TerminalWidth.h"
 #include "storage/FileWriteError.h"
 
+#include <QByteArray>
 #include <algorithm>
 #include <string>
 
@@ -15,26 +19,30 @@ namespace velmora {
 
 namespace {
 
-std::string Usage() {
-    std::string text = "Usage: velmora-cli COMMAND [OPTIONS] [INPUT]\n\n"
-                       "The weighted average interest rate and the total balance of any number "
-                       "of debts.\n\nCommands:\n";
-    std::size_t width = 0;
+std::string Usage(std::size_t width) {
+    std::string text = "Usage: velmora-cli COMMAND [OPTIONS] [INPUT]\n\n" +
+                       Wrapped("The weighted average interest rate and the total balance of any "
+                               "number of debts, a consolidation loan's rate and a payoff plan.",
+                               width, 0, 0) +
+                       "\nCommands:\n";
+    std::size_t column = 0;
     for (const TCommand& command : Commands()) {
-        width = std::max(width, command.Syntax.Name.size() + 2);
+        column = std::max(column, 2 + command.Syntax.Name.size() + 2);
     }
     for (const TCommand& command : Commands()) {
-        std::string name(command.Syntax.Name);
-        name.resize(width, ' ');
+        std::string name = "  " + std::string(command.Syntax.Name);
+        name.resize(column, ' ');
         // The first sentence of the description is the command's one-line summary.
         const std::string_view description = command.Syntax.Description;
         const std::size_t end = description.find(". ");
-        text += "  " + name +
-                std::string(end == std::string_view::npos ? description
-                                                          : description.substr(0, end + 1)) +
-                "\n";
+        const std::string_view summary =
+            end == std::string_view::npos ? description : description.substr(0, end + 1);
+        text += name + Wrapped(summary, width, column, column).substr(column);
     }
-    text += "\nvelmora-cli COMMAND --help describes a command's options.\n";
+    text += "\n" + Wrapped("velmora-cli COMMAND --help describes a command's options; "
+                           "velmora-cli --completion bash prints the script that completes them "
+                           "in bash.",
+                           width, 0, 0);
     return text;
 }
 
@@ -48,15 +56,29 @@ int Fail(std::FILE* errors, int status, const std::string& message) {
     return status;
 }
 
-int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettings& settings,
-             const TCalendarDate& today) {
+std::size_t HelpWidthFor(std::FILE* out) {
+    const QByteArray columns = qgetenv("COLUMNS");
+    return HelpWidth(columns.isEmpty() ? std::nullopt : std::optional(columns.toStdString()),
+                     TerminalColumns(out));
+}
+
+int Dispatch(const QStringList& arguments, std::FILE* out, std::FILE* errors,
+             const TRegionalSettings& settings, const TCalendarDate& today) {
     if (arguments.isEmpty()) {
-        throw EUsageError("a command is needed\n" + Usage());
+        throw EUsageError("a command is needed\n" + Usage(HelpWidthFor(errors)));
     }
     const std::string name = arguments.front().toStdString();
     TOutput output(out);
     if (name == "-h" || name == "--help" || name == "help") {
-        output.Write(Usage());
+        output.Write(Usage(HelpWidthFor(out)));
+        output.Finish();
+        return ExitSuccess;
+    }
+    if (name == "--completion") {
+        if (arguments.size() != 2 || arguments.at(1) != QLatin1StringView("bash")) {
+            throw EUsageError("--completion takes one shell: bash");
+        }
+        output.Write(BashCompletionScript(Commands()));
         output.Finish();
         return ExitSuccess;
     }
@@ -70,11 +92,10 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
         if (command.Syntax.Name != name) {
             continue;
         }
-        std::string help;
         const std::optional<TCommandOptions> options =
-            ParseCommandOptions(arguments.mid(1), command.Syntax, help);
+            ParseCommandOptions(arguments.mid(1), command.Syntax);
         if (!options) {
-            output.Write(help);
+            output.Write(CommandHelp(command.Syntax, HelpWidthFor(out)));
         } else {
             TCommandContext context{output, settings, today};
             command.Run(*options, context);
@@ -82,7 +103,7 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
         output.Finish();
         return ExitSuccess;
     }
-    throw EUsageError("unknown command \"" + name + "\"\n" + Usage());
+    throw EUsageError("unknown command \"" + name + "\"\n" + Usage(HelpWidthFor(errors)));
 }
 
 } // namespace
@@ -90,7 +111,7 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
 int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
            const TRegionalSettings& settings, const TCalendarDate& today) {
     try {
-        return Dispatch(arguments, out, settings, today);
+        return Dispatch(arguments, out, errors, settings, today);
     } catch (const EUsageError& error) {
         return Fail(errors, ExitUsage, error.what());
     } catch (const EInputError& error) {

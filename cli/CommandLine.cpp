@@ -2,8 +2,10 @@
 #include "CommandLine.h"
 
 #include "CliErrors.h"
+#include "HelpText.h"
 
 #include <QCommandLineParser>
+#include <array>
 #include <vector>
 
 namespace velmora {
@@ -22,7 +24,13 @@ QString FormatList(std::span<const std::string_view> formats) {
     return names.join(u'|');
 }
 
+constexpr std::array<std::string_view, 3> AllInputFormats{"csv", "json", "ini"};
+
 } // namespace
+
+std::span<const std::string_view> InputFormatNames(const TCommandSyntax& syntax) {
+    return std::span(AllInputFormats).first(syntax.ReadsValuesFile ? 3 : 2);
+}
 
 std::optional<std::string> TCommandOptions::Value(std::string_view name) const {
     const auto found = Values.find(name);
@@ -32,60 +40,40 @@ std::optional<std::string> TCommandOptions::Value(std::string_view name) const {
     return found->second;
 }
 
-std::optional<TCommandOptions>
-ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, std::string& help) {
+std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
+                                                   const TCommandSyntax& syntax) {
+    // The help is written from the syntax (HelpText), not by the parser.
     QCommandLineParser parser;
-    parser.setApplicationDescription(Text(syntax.Description));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help."));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(helpOption);
-    const QCommandLineOption formatOption(
-        QStringLiteral("format"),
-        QStringLiteral("Output format: %1 (default %2).")
-            .arg(FormatList(syntax.OutputFormats),
-                 syntax.OutputFormats.empty() ? QString() : Text(syntax.OutputFormats.front())),
-        QStringLiteral("format"));
+    const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
+                                          QStringLiteral("format"));
     if (!syntax.OutputFormats.empty()) {
         parser.addOption(formatOption);
     }
-    const QCommandLineOption fromOption(
-        QStringLiteral("from"),
-        QStringLiteral("Input format: csv, json or ini (a values file); by default taken from "
-                       "the file name's extension, else from the first bytes."),
-        QStringLiteral("format"));
+    const QCommandLineOption fromOption(QStringLiteral("from"), QString(),
+                                        QStringLiteral("format"));
     parser.addOption(fromOption);
     std::vector<QCommandLineOption> valueOptions;
     valueOptions.reserve(syntax.ValueOptions.size());
     for (const TValueOption& option : syntax.ValueOptions) {
-        valueOptions.emplace_back(Text(option.Name), Text(option.Description),
-                                  Text(option.ValueName));
+        valueOptions.emplace_back(Text(option.Name), QString(), Text(option.ValueName));
         parser.addOption(valueOptions.back());
     }
     std::vector<QCommandLineOption> flagOptions;
     flagOptions.reserve(syntax.FlagOptions.size());
     for (const TFlagOption& option : syntax.FlagOptions) {
-        flagOptions.emplace_back(Text(option.Name), Text(option.Description));
+        flagOptions.emplace_back(Text(option.Name));
         parser.addOption(flagOptions.back());
-    }
-    if (syntax.InputRequired) {
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QStringLiteral("The rows to read; - for standard input."));
-    } else {
-        parser.addPositionalArgument(
-            QStringLiteral("INPUT"),
-            QStringLiteral("The rows to read (default: the values file the window uses); - for "
-                           "standard input."),
-            QStringLiteral("[INPUT]"));
     }
 
     QStringList all = arguments;
-    all.prepend(QStringLiteral("velmora-cli ") + Text(syntax.Name));
+    all.prepend(QStringLiteral("velmora-cli"));
     if (!parser.parse(all)) {
         throw EUsageError(parser.errorText().toStdString());
     }
     if (parser.isSet(helpOption)) {
-        help = parser.helpText().toStdString();
         return std::nullopt;
     }
 
@@ -105,11 +93,11 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
         options.OutputFormat = format;
     }
     if (parser.isSet(fromOption)) {
-        const std::optional<TInputFormat> format =
-            InputFormatNamed(parser.value(fromOption).toStdString());
+        const std::string name = parser.value(fromOption).toStdString();
+        const std::optional<TInputFormat> format = InputFormatNamed(name);
         if (!format) {
-            throw EUsageError("unknown input format \"" + parser.value(fromOption).toStdString() +
-                              "\"; expected csv, json or ini");
+            throw EUsageError("unknown input format \"" + name + "\"; expected " +
+                              Alternatives(InputFormatNames(syntax)));
         }
         options.Input.Format = *format;
     }

@@ -19,6 +19,7 @@ struct TValueOption {
     std::string_view ValueName; // what the help shows for the value
     std::string_view Description;
     bool Required = false;
+    std::span<const std::string_view> Choices = {}; // the values it takes, when they are few
 };
 
 /// An option that one subcommand alone takes, without a value: "--force".
@@ -35,7 +36,12 @@ struct TCommandSyntax {
     bool InputRequired = false;                      // FILE instead of [INPUT]
     std::span<const TValueOption> ValueOptions;      // the subcommand's own options
     std::span<const TFlagOption> FlagOptions = {};   // and its own switches
+    bool ReadsValuesFile = true;                     // --from ini is offered
 };
+
+/// The input formats `--from` takes for a subcommand: "csv", "json" and, if it reads the
+/// values file, "ini".
+std::span<const std::string_view> InputFormatNames(const TCommandSyntax& syntax);
 
 /// A subcommand's parsed command line.
 struct TCommandOptions {
@@ -52,9 +58,10 @@ struct TCommandOptions {
 };
 
 /// Parses "[--format F] [--from csv|json|ini] [own options] [INPUT]" after the subcommand's
-/// name. Empty optional when the help was asked for; it is then in `help`. Throws
-/// EUsageError, also for a required option left out.
+/// name. Empty optional when the help was asked for. Throws EUsageError, also for a required
+/// option left out. A subcommand that does not read the values file refuses it itself, with
+/// its reason.
 std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
-                                                   const TCommandSyntax& syntax, std::string& help);
+                                                   const TCommandSyntax& syntax);
 
 } // namespace velmora

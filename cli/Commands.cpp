@@ -19,13 +19,25 @@ constexpr std::array<TValueOption, 2> ConsolidateOptions{{
     {"years", "N", "The term in years, 1 to 50 (default: the standard term for the total owed).",
      false},
 }};
-constexpr std::array<TValueOption, 2> PayoffOptions{{
-    {"budget", "AMOUNT", "The money for the debts each month, two decimals at most (412.50).",
+constexpr std::array<std::string_view, 3> PayoffOrders{"avalanche", "snowball", "input"};
+constexpr std::array<TValueOption, 3> PayoffOptions{{
+    {"budget", "AMOUNT",
+     "The money for the debts each month: digits with at most two decimals after a point, such "
+     "as 412.50; no sign, exponent or grouping.",
      true},
+    {"start", "YYYY-MM",
+     "The plan's first month, which the calendar months of the report count from (default: "
+     "the month after today).",
+     false},
     {"order", "ORDER",
      "Where the money left after the minimums goes: avalanche (highest rate first, the "
      "default), snowball (smallest balance first) or input (the file's order).",
-     false},
+     false, PayoffOrders},
+}};
+constexpr std::array<TFlagOption, 1> PayoffFlags{{
+    {"schedule", "With the text format, add the month-by-month schedule: each open debt's "
+                 "interest, payment and balance, one line per debt and month (CSV and JSON always "
+                 "hold it)."},
 }};
 
 constexpr std::array<TFlagOption, 1> ImportFlags{{
@@ -71,9 +83,15 @@ const std::array<TCommand, 6> CommandTable{{
      &RunConsolidate},
     {{"payoff",
       "A monthly payoff plan for the debts of FILE (CSV or JSON with a minimum payment for "
-      "each) on a budget: each debt's payoff month and interest, both orders side by side, "
-      "and the schedule as CSV or JSON.",
-      PayoffFormats, true, PayoffOptions},
+      "each) on a budget: the debt-free month on the calendar, each debt's payoff month and "
+      "interest, both orders and paying only the minimums side by side, and the schedule. "
+      "Without a plan it names why and gives a budget that clears every debt: below_minimums "
+      "when a month's minimums due come to more than the budget; never_finishes when some month "
+      "within 1200 "
+      "leaves every open debt charged at least what it is paid, so none goes down again; "
+      "too_long when debts remain after month 1200 though some debt goes down every month. The "
+      "values file has no minimums; payoff reads CSV or JSON only.",
+      PayoffFormats, true, PayoffOptions, PayoffFlags, false},
      &RunPayoff},
 }};
 

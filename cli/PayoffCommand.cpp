@@ -2,6 +2,7 @@
 #include "CliErrors.h"
 #include "Commands.h"
 #include "ExactInput.h"
+#include "finance/CalendarDate.h"
 #include "finance/Cents.h"
 #include "finance/PayoffAnalysis.h"
 #include "finance/PayoffLedger.h"
@@ -33,9 +34,9 @@ TPayoffOrder OrderNamed(const std::optional<std::string>& name) {
 void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
     // The options are checked before a long input is read.
     const TPayoffOrder order = OrderNamed(options.Value("order"));
-    const std::string budgetText = options.Value("budget").value_or("");
-    const TCents budget =
-        ExactCents(ExactOptionNumber("budget", budgetText), "--budget \"" + budgetText + "\"");
+    const TCents budget = OptionMoney("budget", options.Value("budget").value_or(""));
+    const std::optional<std::string> startText = options.Value("start");
+    const TCalendarMonth start = startText ? ParseIsoMonth(*startText) : MonthAfter(context.Today);
 
     TInputFormat format = TInputFormat::Detect;
     const std::unique_ptr<TRowReader> reader =
@@ -46,25 +47,35 @@ void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
                           "a \"minimum\" column or field beside description, balance and rate");
     }
     std::vector<TPayoffDebt> debts;
+    std::vector<TDebtPlaces> places;
     TInputRow row;
     while (reader->Next(row)) {
         if (!row.Minimum) {
-            throw EInputError(row.Place, "expected a minimum payment (the column or field "
-                                         "\"minimum\") for every debt of a plan");
+            // A CSV header without the column leaves every row without one: the header is at
+            // fault, not its first row.
+            if (format == TInputFormat::Csv) {
+                throw EInputError("line 1, column 1",
+                                  "expected the header \"description,balance,rate,minimum\": a "
+                                  "plan needs a minimum payment for every debt");
+            }
+            throw EInputError(row.Place, "expected a minimum payment (the field \"minimum\") "
+                                         "for every debt of a plan");
         }
-        debts.push_back({row.Description, ExactNumberOf(row.Balance, row.Place, "balance"),
-                         ExactNumberOf(row.Rate, row.Place, "rate"),
-                         ExactNumberOf(*row.Minimum, row.Place, "minimum")});
+        debts.push_back({row.Description, ExactNumberOf(row.Balance, row.BalancePlace, "balance"),
+                         ExactNumberOf(row.Rate, row.RatePlace, "rate"),
+                         ExactNumberOf(*row.Minimum, row.MinimumPlace, "minimum")});
+        places.push_back({row.BalancePlace, row.RatePlace, row.MinimumPlace});
     }
 
-    const TPayoffLedger ledger = PreparePayoffLedger(debts);
+    const TPayoffLedger ledger = PreparePayoffLedger(debts, places);
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, budget, order);
     if (options.OutputFormat == "csv") {
-        context.Out.Write(RenderPayoffCsv(ledger, analysis));
+        context.Out.Write(RenderPayoffCsv(ledger, analysis, start));
     } else if (options.OutputFormat == "json") {
-        context.Out.Write(RenderPayoffJson(ledger, analysis));
+        context.Out.Write(RenderPayoffJson(ledger, analysis, start));
     } else {
-        context.Out.Write(RenderPayoffText(ledger, analysis, PersonNumberFormat(context.Settings)));
+        context.Out.Write(RenderPayoffText(ledger, analysis, {start, options.Flag("schedule")},
+                                           PersonNumberFormat(context.Settings)));
     }
 }
 

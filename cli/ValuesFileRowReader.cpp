@@ -33,6 +33,9 @@ bool TValuesFileRowReader::Next(TInputRow& row) {
     row.Rate = DecimalNumberOf(debt.Rate);
     row.Minimum.reset();
     row.Place = "row " + std::to_string(m_next);
+    row.BalancePlace = row.Place + ", balance";
+    row.RatePlace = row.Place + ", rate";
+    row.MinimumPlace.clear();
     return true;
 }
 

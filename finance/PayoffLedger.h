@@ -46,9 +46,21 @@ struct TPayoffLedger {
     std::vector<TLedgerDebt> Debts;
 };
 
+/// Where a debt's figures came from, for the messages about them: "line 2, column 6".
+struct TDebtPlaces {
+    std::string Balance;
+    std::string Rate;
+    std::string Minimum;
+};
+
 /// Checks and converts the debts; throws EFinanceError naming the row for no debts, a balance
 /// of 0 or less or in fractions of a cent, and a negative rate or minimum. A rate may have as
 /// many decimals as its text holds.
 TPayoffLedger PreparePayoffLedger(std::span<const TPayoffDebt> debts);
+
+/// The same, the messages naming each figure by its place in `places` (one per debt) instead
+/// of "row N".
+TPayoffLedger PreparePayoffLedger(std::span<const TPayoffDebt> debts,
+                                  std::span<const TDebtPlaces> places);
 
 } // namespace velmora

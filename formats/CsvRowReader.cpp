@@ -109,10 +109,14 @@ bool TCsvRowReader::Next(TInputRow& row) {
     row.Balance = NumberOf(m_fields[1], ColumnNames[1]);
     row.Rate = NumberOf(m_fields[2], ColumnNames[2]);
     row.Minimum.reset();
+    row.MinimumPlace.clear();
     if (m_columns == 4) {
         row.Minimum = NumberOf(m_fields[3], ColumnNames[3]);
+        row.MinimumPlace = PlaceOf(m_fields[3]);
     }
     row.Place = "line " + std::to_string(m_records.RecordLine());
+    row.BalancePlace = PlaceOf(m_fields[1]);
+    row.RatePlace = PlaceOf(m_fields[2]);
     return true;
 }
 

@@ -17,6 +17,10 @@ struct TInputRow {
     std::optional<TDecimalNumber> Minimum;
     /// Where the row starts, for messages: "line 4" or the JSON pointer "/3".
     std::string Place;
+    /// Where each number stands, for messages about its value: "line 4, column 9" or "/3/rate".
+    std::string BalancePlace;
+    std::string RatePlace;
+    std::string MinimumPlace; // where the minimum stands; empty without one
 };
 
 /// What a reader accepts beyond the three columns every input has.

@@ -129,10 +129,14 @@ bool TJsonRowReader::Next(TInputRow& row) {
     row.Balance = NumberOf(object.value(QLatin1StringView("balance")), pointer + "/balance");
     row.Rate = NumberOf(object.value(QLatin1StringView("rate")), pointer + "/rate");
     row.Minimum.reset();
+    row.MinimumPlace.clear();
     if (m_options.AcceptMinimum && object.contains(QLatin1StringView("minimum"))) {
-        row.Minimum = NumberOf(object.value(QLatin1StringView("minimum")), pointer + "/minimum");
+        row.MinimumPlace = pointer + "/minimum";
+        row.Minimum = NumberOf(object.value(QLatin1StringView("minimum")), row.MinimumPlace);
     }
     row.Place = pointer;
+    row.BalancePlace = pointer + "/balance";
+    row.RatePlace = pointer + "/rate";
     return true;
 }
 

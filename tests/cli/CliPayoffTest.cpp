@@ -3,6 +3,7 @@
 #include "formats/CsvRecords.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,34 +26,41 @@ const TPayoffCase PayoffCases[] = {
     {"OneDebtAboveItsMinimum",
      "description,balance,rate,minimum\nCard,10000,20,250\n",
      {"--budget", "500"},
-     {"Interest in month 1: 166.67", "Debt-free in month 25; total interest 2,266.06.",
-      "1. Card: 10,000.00 at 20 %, minimum 250.00; cleared in month 25, interest 2,266.06"}},
+     {"Interest in month 1: 166.67", "Debt-free in 2029-01 (month 25); total interest 2,266.06.",
+      "1. Card: 10,000.00 at 20 %, minimum 250.00; cleared in 2029-01 (month 25), interest "
+      "2,266.06"}},
     {"BelowTheMinimum",
      "description,balance,rate,minimum\nCard,10000,20,250\n",
      {"--budget", "150"},
-     {"No plan: the budget of 150.00 is below the minimums due, 250.00 a month.",
+     // A budget the borrower may pay: the minimum, not the 120-month budget of 193.26 below it.
+     {"No plan (below_minimums): the budget of 150.00 is below the minimums due, 250.00 a "
+      "month.",
       "Interest-only payment: 166.67 a month.",
-      "A budget of 193.26 a month clears every debt in 120 months (avalanche order, the whole "
-      "budget by that order, minimums aside)."}},
+      "A budget of 250.00 a month, the minimums due, clears every debt in 67 months, debt-free "
+      "in 2032-07 (avalanche order, each debt its minimum and the rest by that order)."}},
     {"ZeroRate",
      "description,balance,rate,minimum\nLoan from a friend,1200,0,100\n",
      {"--budget", "100"},
-     {"Interest in month 1: 0.00", "Debt-free in month 12; total interest 0.00."}},
+     {"Interest in month 1: 0.00", "Debt-free in 2027-12 (month 12); total interest 0.00."}},
     {"HigherRateClearedFirst",
      "description,balance,rate,minimum\nCard,5000,18.99,100\nStore card,3000,24.99,75\n",
      {"--budget", "375"},
-     {"2. Store card: 3,000.00 at 24.99 %, minimum 75.00; cleared in month 13, interest 439.18",
-      "1. Card: 5,000.00 at 18.99 %, minimum 100.00; cleared in month 27, interest 1,547.98",
-      "Debt-free in month 27; total interest 1,987.16."}},
+     {"2. Store card: 3,000.00 at 24.99 %, minimum 75.00; cleared in 2028-01 (month 13), "
+      "interest 439.18",
+      "1. Card: 5,000.00 at 18.99 %, minimum 100.00; cleared in 2029-03 (month 27), interest "
+      "1,547.98",
+      "Debt-free in 2029-03 (month 27); total interest 1,987.16."}},
     {"TheFilesOrder",
      "description,balance,rate,minimum\nCard,5000,18.99,100\nStore card,3000,24.99,75\n",
      {"--budget", "375", "--order", "input"},
-     {"Budget: 375.00 a month; order: input (in the order given)"}},
+     {"Budget: 375.00 a month from 2027-01; order: input (in the order given)"}},
 };
 
 QStringList Arguments(const std::vector<std::string_view>& options) {
-    QStringList arguments{QStringLiteral("payoff"), QStringLiteral("--from"), QStringLiteral("csv"),
-                          QStringLiteral("-")};
+    // Month 1 of every plan is 2027-01, whatever the date of the run.
+    QStringList arguments{QStringLiteral("payoff"),  QStringLiteral("--from"),
+                          QStringLiteral("csv"),     QStringLiteral("--start"),
+                          QStringLiteral("2027-01"), QStringLiteral("-")};
     for (const std::string_view option : options) {
         arguments << QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size()));
     }
@@ -70,8 +78,10 @@ TEST_P(TCliPayoffTest, PrintsTheStatedPlan) {
     // No plan is an answer too, not a failure.
     ASSERT_EQ(result.Status, 0) << result.Errors;
     EXPECT_TRUE(result.Errors.empty()) << result.Errors;
+    // The answer is the first line.
+    const std::string text = "\n" + result.Out;
     for (const std::string_view line : testCase.Lines) {
-        EXPECT_NE(result.Out.find("\n" + std::string(line) + "\n"), std::string::npos)
+        EXPECT_NE(text.find("\n" + std::string(line) + "\n"), std::string::npos)
             << "missing \"" << line << "\" in:\n"
             << result.Out;
     }
@@ -191,10 +201,12 @@ TEST_F(TCliProcessTest, PayoffScheduleAsCsvReadsBackAsTheJsonOne) {
         header.push_back(field.Text);
     }
     EXPECT_EQ(header, (std::vector<std::string>{"month", "debt", "description", "interest",
-                                                "payment", "balance"}));
+                                                "payment", "balance", "calendar_month"}));
+    std::vector<std::string> calendarFromCsv;
     std::vector<TScheduleRow> fromCsv;
     while (records.Next(fields)) {
-        ASSERT_EQ(fields.size(), 6U) << "line " << records.RecordLine();
+        ASSERT_EQ(fields.size(), 7U) << "line " << records.RecordLine();
+        calendarFromCsv.push_back(fields[6].Text);
         const int debt = std::stoi(fields[1].Text);
         EXPECT_EQ(QString::fromStdString(fields[2].Text),
                   debt == 1 ? GoldCard : QStringLiteral("Store card"));
@@ -220,7 +232,31 @@ TEST_F(TCliProcessTest, PayoffScheduleAsCsvReadsBackAsTheJsonOne) {
                                Cents(entry.value(QLatin1StringView("payment")).toString()),
                                Cents(entry.value(QLatin1StringView("balance")).toString())};
         EXPECT_EQ(row, fromCsv[static_cast<std::size_t>(i)]) << "entry " << i;
+        EXPECT_EQ(entry.value(QLatin1StringView("calendarMonth")).toString().toStdString(),
+                  calendarFromCsv[static_cast<std::size_t>(i)])
+            << "entry " << i;
     }
+}
+
+// Without --start the plan begins the month after today: a run that straddles the turn of a
+// month may see either day.
+TEST_F(TCliProcessTest, PayoffStartsTheMonthAfterToday) {
+    const auto monthAfter = [](QDate day) {
+        return day.addMonths(1).toString(QStringLiteral("yyyy-MM")).toStdString();
+    };
+    const std::string before = monthAfter(QDate::currentDate());
+    const TCliRun result =
+        run({QStringLiteral("payoff"), QStringLiteral("-"), QStringLiteral("--budget"),
+             QStringLiteral("100"), QStringLiteral("--format"), QStringLiteral("csv")},
+            QStringLiteral("C.UTF-8"), "description,balance,rate,minimum\nLoan,100,0,100\n");
+    const std::string after = monthAfter(QDate::currentDate());
+    ASSERT_EQ(result.Status, 0) << result.Errors;
+    const std::string header = "month,debt,description,interest,payment,balance,calendar_month\n";
+    ASSERT_TRUE(result.Out.starts_with(header)) << result.Out;
+    const std::string row = result.Out.substr(header.size());
+    EXPECT_TRUE(row == "1,1,Loan,0.00,100.00,0.00," + before + "\n" ||
+                row == "1,1,Loan,0.00,100.00,0.00," + after + "\n")
+        << row;
 }
 
 // Without a plan the machine formats still say why and what would finish.
@@ -228,13 +264,16 @@ TEST_F(TCliProcessTest, PayoffWithoutAPlanGivesTheFallbackInEveryFormat) {
     const QByteArray input = "description,balance,rate,minimum\nCard,10000,20,250\n";
     const auto payoff = [this, &input](const char* format) {
         return run({QStringLiteral("payoff"), QStringLiteral("-"), QStringLiteral("--budget"),
-                    QStringLiteral("150"), QStringLiteral("--format"), QString::fromLatin1(format)},
+                    QStringLiteral("150"), QStringLiteral("--start"), QStringLiteral("2027-01"),
+                    QStringLiteral("--format"), QString::fromLatin1(format)},
                    QStringLiteral("C.UTF-8"), input);
     };
     const TCliRun csv = payoff("csv");
     ASSERT_EQ(csv.Status, 0) << csv.Errors;
-    EXPECT_EQ(csv.Out, "result,interest_only,fallback_budget,fallback_months\n"
-                       "below_minimums,166.67,193.26,120\n");
+    // Month 67 from 2027-01 is 2032-07.
+    EXPECT_EQ(csv.Out, "result,interest_only,fallback_budget,fallback_months,"
+                       "fallback_calendar_month\n"
+                       "below_minimums,166.67,250.00,67,2032-07\n");
 
     const TCliRun json = payoff("json");
     ASSERT_EQ(json.Status, 0) << json.Errors;
@@ -246,7 +285,10 @@ TEST_F(TCliProcessTest, PayoffWithoutAPlanGivesTheFallbackInEveryFormat) {
     EXPECT_EQ(document.value(QLatin1StringView("interestOnly")).toString(),
               QStringLiteral("166.67"));
     EXPECT_EQ(document.value(QLatin1StringView("fallbackBudget")).toString(),
-              QStringLiteral("193.26"));
+              QStringLiteral("250.00"));
+    EXPECT_EQ(document.value(QLatin1StringView("fallbackMonths")).toInt(), 67);
+    EXPECT_EQ(document.value(QLatin1StringView("fallbackCalendarMonth")).toString(),
+              QStringLiteral("2032-07"));
 }
 
 } // namespace

@@ -49,6 +49,11 @@ protected:
         environment.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), m_folder.path());
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        // The help's width follows COLUMNS; a run sees it only where a test sets it.
+        environment.remove(QStringLiteral("COLUMNS"));
+        if (!m_columns.isEmpty()) {
+            environment.insert(QStringLiteral("COLUMNS"), m_columns);
+        }
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_folder.path());
         if (!outputFile.isEmpty()) {
@@ -72,6 +77,9 @@ protected:
         return result;
     }
 
+    /// COLUMNS for the runs that follow; empty: none.
+    void setColumns(const QString& columns) { m_columns = columns; }
+
     static std::string ReadBytes(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -90,6 +98,7 @@ protected:
 private:
     QTemporaryDir m_folder;
     QTemporaryDir m_runtime; // made for this user alone, as a runtime folder must be
+    QString m_columns;
 };
 
 } // namespace velmora

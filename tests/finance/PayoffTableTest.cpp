@@ -15,6 +15,8 @@ namespace {
 
 // The reports as a person with the United States settings reads them.
 const TNumberFormat UnitedStatesNumbers = PersonNumberFormat(UnitedStatesSettings());
+// Month 1 of every plan here: month 12 is 2027-12, month 13 2028-01.
+constexpr TCalendarMonth PlanStart{2027, 1};
 
 struct TTypedDebt {
     const char* Balance;
@@ -50,7 +52,8 @@ TEST_P(PayoffTable, PrintsTheStatedPlan) {
     const TPayoffLedger ledger = Ledger(c.Debts);
     const TPayoffAnalysis analysis =
         AnalysePayoff(ledger, ExactCents(ParseExactDecimal(c.Budget), "budget"), c.Order);
-    const std::string text = "\n" + RenderPayoffText(ledger, analysis, UnitedStatesNumbers);
+    const std::string text =
+        "\n" + RenderPayoffText(ledger, analysis, {PlanStart, false}, UnitedStatesNumbers);
     for (const std::string& line : c.Lines) {
         EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos)
             << "missing line \"" << line << "\" in:" << text;
@@ -62,52 +65,62 @@ const TPayoffCase PayoffCases[] = {
      {{"10000", "20", "250"}},
      "500",
      TPayoffOrder::Avalanche,
-     {"Interest in month 1: 166.67", "Debt-free in month 25; total interest 2,266.06.",
-      "1. debt 1: 10,000.00 at 20 %, minimum 250.00; cleared in month 25, interest 2,266.06"}},
+     {"Interest in month 1: 166.67", "Debt-free in 2029-01 (month 25); total interest 2,266.06.",
+      "1. debt 1: 10,000.00 at 20 %, minimum 250.00; cleared in 2029-01 (month 25), interest "
+      "2,266.06"}},
     {"BelowTheMinimum",
      {{"10000", "20", "250"}},
      "150",
      TPayoffOrder::Avalanche,
-     {"No plan: the budget of 150.00 is below the minimums due, 250.00 a month.",
+     // The 120-month budget (193.26) is below the minimum; the minimum clears the debt in
+     // n = -ln(1 - iL/P) / ln(1 + i) = 66.5 months, i = 20 / 1200, L = 10,000, P = 250.
+     {"No plan (below_minimums): the budget of 150.00 is below the minimums due, 250.00 a "
+      "month.",
       "Interest-only payment: 166.67 a month.",
-      "A budget of 193.26 a month clears every debt in 120 months (avalanche order, the whole "
-      "budget by that order, minimums aside)."}},
+      "A budget of 250.00 a month, the minimums due, clears every debt in 67 months, debt-free "
+      "in 2032-07 (avalanche order, each debt its minimum and the rest by that order)."}},
     {"ZeroRate",
      {{"1200", "0", "100"}},
      "100",
      TPayoffOrder::Avalanche,
-     {"Debt-free in month 12; total interest 0.00.", "Interest in month 1: 0.00"}},
+     {"Debt-free in 2027-12 (month 12); total interest 0.00.", "Interest in month 1: 0.00"}},
     {"HigherRateClearedFirst",
      {{"5000", "18.99", "100"}, {"3000", "24.99", "75"}},
      "375",
      TPayoffOrder::Avalanche,
-     {"Debt-free in month 27; total interest 1,987.16.",
-      "2. debt 2: 3,000.00 at 24.99 %, minimum 75.00; cleared in month 13, interest 439.18",
-      "1. debt 1: 5,000.00 at 18.99 %, minimum 100.00; cleared in month 27, interest "
+     {"Debt-free in 2029-03 (month 27); total interest 1,987.16.",
+      "2. debt 2: 3,000.00 at 24.99 %, minimum 75.00; cleared in 2028-01 (month 13), interest "
+      "439.18",
+      "1. debt 1: 5,000.00 at 18.99 %, minimum 100.00; cleared in 2029-03 (month 27), interest "
       "1,547.98"}},
     {"InterestAboveTheMinimumNeverFinishes",
      {{"10000", "30", "100"}},
      "100",
      TPayoffOrder::Avalanche,
-     {"No plan: with 100.00 a month the interest keeps every debt from going down; it never "
+     {"No plan (never_finishes): with 100.00 a month there comes a month, within 1200, in which "
+      "every open debt is charged at least what it is paid, so none goes down again; it never "
       "finishes.",
       "Interest-only payment: 250.00 a month."}},
     {"LongerThanTheHorizon",
      {{"10000", "2", "0"}},
      "16.68",
      TPayoffOrder::Snowball,
-     {"No plan: 16.68 a month does not clear the debts within 1200 months.",
+     // No minimum: the suggestion is the 120-month level payment, 92.01 rounded up to a cent.
+     {"No plan (too_long): 16.68 a month does not clear the debts within 1200 months, though "
+      "some debt goes down every month.",
       "Interest-only payment: 16.67 a month.",
-      "A budget of 92.02 a month clears every debt in 120 months (snowball order, the whole "
-      "budget by that order, minimums aside)."}},
+      "A budget of 92.02 a month clears every debt in 120 months, debt-free in 2036-12 "
+      "(snowball order, each debt its minimum and the rest by that order)."}},
     {"ZeroBudget",
      {{"100", "0", "0"}},
      "0",
      TPayoffOrder::Input,
-     {"No plan: with 0.00 a month the interest keeps every debt from going down; it never "
+     // 119 × 0.84 = 99.96: the 120th month clears the last 0.04.
+     {"No plan (never_finishes): with 0.00 a month there comes a month, within 1200, in which "
+      "every open debt is charged at least what it is paid, so none goes down again; it never "
       "finishes.",
-      "A budget of 0.84 a month clears every debt in 120 months (input order, the whole budget "
-      "by that order, minimums aside)."}},
+      "A budget of 0.84 a month clears every debt in 120 months, debt-free in 2036-12 (input "
+      "order, each debt its minimum and the rest by that order)."}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PayoffTable, testing::ValuesIn(PayoffCases),
@@ -133,7 +146,8 @@ TEST(PayoffComparison, ShowsBothOrdersSideBySide) {
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, 60000, TPayoffOrder::Input);
     ASSERT_TRUE(analysis.Avalanche && analysis.Snowball);
     EXPECT_LT(analysis.Avalanche->Run.TotalInterest, analysis.Snowball->Run.TotalInterest);
-    const std::string text = RenderPayoffText(ledger, analysis, UnitedStatesNumbers);
+    const std::string text =
+        RenderPayoffText(ledger, analysis, {PlanStart, false}, UnitedStatesNumbers);
     const std::string row =
         "Total interest  " +
         FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), TNumberFormat{".", ","});
