@@ -19,8 +19,10 @@ mpq_class ExactNumberOf(const TDecimalNumber& number, const std::string& place,
 /// and its text when it is not a plain decimal.
 mpq_class ExactOptionNumber(std::string_view option, const std::string& text);
 
-/// The whole number of years `--years` gives, if given; throws EInputError for a text that
-/// is not a whole number. Whether the term is one a loan may have is the figures' to say.
-std::optional<int> OptionYears(const std::optional<std::string>& text);
+/// The whole number of years an option (`--years`) gives, if given; throws EInputError naming
+/// the option for a text that is not a whole number. Whether the term is one a loan may have
+/// is the figures' to say.
+std::optional<int> OptionYears(const std::optional<std::string>& text,
+                               std::string_view option = "years");
 
 } // namespace velmora
