@@ -247,8 +247,8 @@ const TOfferReportCase OfferReportCases[] = {
      "11.5",
      3,
      {"At 11.5 % over 3 years the offer saves 1,393.20 of interest.",
-      "Break-even rate: over 3 years an offer saves interest at 21.268 % or less, not at 21.269 "
-      "% or more",
+      Join("Break-even rate: over 3 years an offer saves interest at 21.268 % or less, ",
+           "not at 21.269 % or more"),
       "Monthly payment: 263.81 a month with the offer, 302.51 keeping the debts, 36 payments",
       "Interest over the term: 1,497.16 with the offer, 2,890.36 keeping the debts",
       "Annual interest: 1,699.20 before, 920.00 after, -779.20 a year"}},
