@@ -13,11 +13,19 @@ constexpr std::array<std::string_view, 3> RowsFormats{"text", "csv", "json"};
 constexpr std::array<std::string_view, 2> ExportFormats{"csv", "json"};
 constexpr std::array<std::string_view, 3> PayoffFormats{"text", "csv", "json"};
 
-constexpr std::array<TValueOption, 2> ConsolidateOptions{{
+constexpr std::array<TValueOption, 5> ConsolidateOptions{{
     {"date", "YYYY-MM-DD",
      "The application date whose rule applies (default: today); 1998-10-01 or later.", false},
-    {"years", "N", "The term in years, 1 to 50 (default: the standard term for the total owed).",
+    {"years", "N", "The term in years, 1 to 50 (default: the standard term of the rule).", false},
+    {"other-eligible", "AMOUNT",
+     "Federal education loans left out of the consolidation, where the term rule counts them "
+     "(default: 0).",
      false},
+    {"offer-rate", "RATE",
+     "A lender's private consolidation loan instead: its rate in percent, compared with "
+     "keeping the debts; needs --offer-years.",
+     false},
+    {"offer-years", "N", "The private loan's term in years, 1 to 50; needs --offer-rate.", false},
 }};
 constexpr std::array<std::string_view, 3> PayoffOrders{"avalanche", "snowball", "input"};
 constexpr std::array<TValueOption, 3> PayoffOptions{{
@@ -74,9 +82,12 @@ const std::array<TCommand, 6> CommandTable{{
       ImportFlags},
      &RunImport},
     {{"consolidate",
-      "The consolidation loan rate for the rows under the rule in force on the date, from the "
-      "exact weighted average, with the interest a year before and after and the monthly "
-      "payment. The figures are an estimate; the lender decides.",
+      "For U.S. federal student loans only (Direct Consolidation Loans), not credit cards or "
+      "other debts: the consolidation loan rate for the rows under the rule in force on the "
+      "date, from the exact weighted average, with the monthly payment, the term and the "
+      "interest a year before and after. With --offer-rate and --offer-years: a lender's "
+      "private consolidation loan for any debts against keeping them, and the break-even "
+      "rate. The figures are an estimate; the lender decides.",
       {},
       false,
       ConsolidateOptions},

@@ -1,21 +1,57 @@
 // SPDX-License-Identifier: MIT
+#include "CliErrors.h"
 #include "Commands.h"
 #include "ExactInput.h"
 #include "core/Calculation.h"
 #include "core/FieldValue.h"
 #include "core/ResultText.h"
 #include "finance/Consolidation.h"
+#include "finance/OfferComparison.h"
 #include "formats/ConsolidationReport.h"
+#include "formats/OfferReport.h"
 
 #include <vector>
 
 namespace velmora {
 
+namespace {
+
+// The federal options have no meaning for a lender's offer, and an offer needs both its rate
+// and its term: a command line that mixes them is refused rather than half obeyed.
+void RefuseMixedOptions(const TCommandOptions& options) {
+    const bool rate = options.Value("offer-rate").has_value();
+    const bool years = options.Value("offer-years").has_value();
+    if (rate != years) {
+        throw EUsageError(rate ? "--offer-rate needs --offer-years N"
+                               : "--offer-years needs --offer-rate RATE");
+    }
+    if (!rate) {
+        return;
+    }
+    for (const char* federal : {"date", "years", "other-eligible"}) {
+        if (options.Value(federal)) {
+            throw EUsageError("--" + std::string(federal) +
+                              " is for the federal rule and does not go with --offer-rate");
+        }
+    }
+}
+
+} // namespace
+
 void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
     // The options are checked before a long input is read.
+    RefuseMixedOptions(options);
     const std::optional<std::string> dateText = options.Value("date");
     const TCalendarDate date = dateText ? ParseIsoDate(*dateText) : context.Today;
     const std::optional<int> years = OptionYears(options.Value("years"));
+    const std::optional<std::string> otherText = options.Value("other-eligible");
+    const mpq_class otherEligible =
+        otherText ? ExactOptionNumber("other-eligible", *otherText) : mpq_class(0);
+    const std::optional<std::string> offerRateText = options.Value("offer-rate");
+    const std::optional<mpq_class> offerRate =
+        offerRateText ? std::optional(ExactOptionNumber("offer-rate", *offerRateText))
+                      : std::nullopt;
+    const std::optional<int> offerYears = OptionYears(options.Value("offer-years"), "offer-years");
 
     TInputFormat format = TInputFormat::Detect;
     const std::unique_ptr<TRowReader> reader =
@@ -36,7 +72,14 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
 
     // Refusals come from the exact figures first, so rows the window cannot average either
     // (a total of 0) are named as such rather than as a failed calculation.
-    const TConsolidation consolidation = Consolidate(debts, date, years);
+    if (offerRate) {
+        const TOfferComparison offer = CompareOffer(debts, *offerRate, *offerYears);
+        const std::string windowText =
+            FormatAverageRate(CalculateWeightedAverage(windowRows).Average, context.Settings);
+        context.Out.Write(RenderOfferText(offer, windowText, PersonNumberFormat(context.Settings)));
+        return;
+    }
+    const TConsolidation consolidation = Consolidate(debts, date, years, otherEligible);
     const std::string windowText =
         FormatAverageRate(CalculateWeightedAverage(windowRows).Average, context.Settings);
     context.Out.Write(

@@ -61,7 +61,7 @@ TCents OptionMoney(std::string_view option, const std::string& text) {
     return ExactCents(ExactOptionNumber(option, text), OptionPlace(option, text));
 }
 
-std::optional<int> OptionYears(const std::optional<std::string>& text) {
+std::optional<int> OptionYears(const std::optional<std::string>& text, std::string_view option) {
     if (!text) {
         return std::nullopt;
     }
@@ -69,7 +69,7 @@ std::optional<int> OptionYears(const std::optional<std::string>& text) {
     const char* end = text->data() + text->size();
     const auto [stop, error] = std::from_chars(text->data(), end, years);
     if (error != std::errc() || stop != end) {
-        throw EInputError(OptionPlace("years", *text), "expected a whole number of years");
+        throw EInputError(OptionPlace(option, *text), "expected a whole number of years");
     }
     return years;
 }

@@ -25,8 +25,10 @@ mpq_class ExactOptionNumber(std::string_view option, const std::string& text);
 /// ("50.000" is refused: under some regional settings it reads as fifty thousand).
 TCents OptionMoney(std::string_view option, const std::string& text);
 
-/// The whole number of years `--years` gives, if given; throws EInputError for a text that
-/// is not a whole number. Whether the term is one a loan may have is the figures' to say.
-std::optional<int> OptionYears(const std::optional<std::string>& text);
+/// The whole number of years an option (`--years`) gives, if given; throws EInputError naming
+/// the option for a text that is not a whole number. Whether the term is one a loan may have
+/// is the figures' to say.
+std::optional<int> OptionYears(const std::optional<std::string>& text,
+                               std::string_view option = "years");
 
 } // namespace velmora

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int MonthsPerYear = 12;
 
-void RefuseUnusable(std::span<const TExactDebtRow> rows) {
+} // namespace
+
+void RefuseUnusableDebts(std::span<const TExactDebtRow> rows) {
     if (rows.empty()) {
         throw EFinanceError("no debts: a total of 0 has no consolidation rate");
     }
@@ -28,11 +30,9 @@ void RefuseUnusable(std::span<const TExactDebtRow> rows) {
     }
 }
 
-} // namespace
-
 TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
                            std::optional<int> requestedYears, const mpq_class& otherEligible) {
-    RefuseUnusable(rows);
+    RefuseUnusableDebts(rows);
 
     TConsolidation result;
     result.Date = date;

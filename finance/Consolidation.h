@@ -37,6 +37,10 @@ struct TConsolidation {
     TStandardPayment Payment;
 };
 
+/// Throws EFinanceError, naming the row, for rows no loan can consolidate: none, a balance of
+/// 0 or less, a rate below 0.
+void RefuseUnusableDebts(std::span<const TExactDebtRow> rows);
+
 /// Consolidates the rows under the rule in force on `date`, over the requested term or the
 /// one RepaymentTermFor gives for the total and `otherEligible`. Refuses (EFinanceError,
 /// naming the row) no rows, a balance of 0 or less, a rate below 0, a date before the first

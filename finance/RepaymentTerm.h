@@ -19,7 +19,6 @@ inline constexpr int LongestTermYears = 50;
 enum class TTermBasis {
     StandardTerm, // from the standard plan of the term rule in force on the date
     Requested,    // the years asked for
-    RulesChanged, // no longer given: every date from 2026-07-01 has its standard plan in the table
 };
 
 struct TRepaymentTerm {

@@ -50,8 +50,9 @@ struct TConsolidateCase {
 };
 
 constexpr std::string_view FifteenYearStandardTerm =
-    "Term: 15 years, the standard term for this total owed (terms by total owed as they stood "
-    "until 2026-06-30)";
+    "Term: 15 years, the standard term for 11,000.00 counted (terms by total education loan "
+    "indebtedness: under 7,500: 10 years; under 10,000: 12; under 20,000: 15; under 40,000: 20; "
+    "under 60,000: 25; else 30)";
 
 const TConsolidateCase ConsolidateCases[] = {
     {"RoundsUpToTheNextEighth",
@@ -155,6 +156,47 @@ TEST_F(TCliProcessTest, ConsolidateIsFiguredForTodayByDefault) {
                std::string::npos;
     };
     EXPECT_TRUE(named(before) || named(after)) << result.Out;
+}
+
+// Every line of the default report, the term and its rule included, is the report of today's
+// date given with --date: the term rule in force today, never a stand-in for it.
+TEST_F(TCliProcessTest, ConsolidateByDefaultIsTheReportOfToday) {
+    const QByteArray csv = CsvOf({{"15000", "4.5"}, {"10000", "6.8"}});
+    const QString before = QDate::currentDate().toString(Qt::ISODate);
+    const TCliRun byDefault = run({QStringLiteral("consolidate"), QStringLiteral("-")},
+                                  QStringLiteral("en_US.UTF-8"), csv);
+    const QString after = QDate::currentDate().toString(Qt::ISODate);
+    ASSERT_EQ(byDefault.Status, 0) << byDefault.Errors;
+    const auto onDate = [this, &csv](const QString& day) {
+        return run({QStringLiteral("consolidate"), QStringLiteral("--date"), day,
+                    QStringLiteral("-")},
+                   QStringLiteral("en_US.UTF-8"), csv)
+            .Out;
+    };
+    const std::string today = onDate(before);
+    EXPECT_TRUE(byDefault.Out == today || byDefault.Out == onDate(after)) << byDefault.Out;
+    EXPECT_NE(byDefault.Out.find("\nTerm rule: "), std::string::npos) << byDefault.Out;
+}
+
+// The --help of consolidate says whose loans the federal rule is for, and offers the private
+// loan's comparison.
+TEST_F(TCliProcessTest, ConsolidateHelpSaysWhoseLoansTheRuleIsFor) {
+    const TCliRun help = run({QStringLiteral("consolidate"), QStringLiteral("--help")});
+    ASSERT_EQ(help.Status, 0) << help.Errors;
+    std::string flat; // the help wrapped anywhere, read as one line
+    for (const char c : help.Out) {
+        if (c == ' ' || c == '\n') {
+            if (!flat.empty() && flat.back() != ' ') {
+                flat.push_back(' ');
+            }
+        } else {
+            flat.push_back(c);
+        }
+    }
+    for (const char* part : {"For U.S. federal student loans only", "not credit cards",
+                             "--offer-rate", "--offer-years", "--other-eligible"}) {
+        EXPECT_NE(flat.find(part), std::string::npos) << part << " in:\n" << help.Out;
+    }
 }
 
 // The term asked for replaces the standard one.

@@ -217,7 +217,7 @@ const TConsolidationCase ConsolidationCases[] = {
      nullptr,
      "0.00 before, 0.00 after, +0.00",
      "10 years",
-     "10.00"},
+     "50.00"}, // the standard plan's floor: the level payment, 10.00, is below it
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsolidationTable, testing::ValuesIn(ConsolidationCases),
