@@ -57,6 +57,7 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator, &format);
     std::vector<TExactDebtRow> debts;
+    std::vector<TDebtPlaces> places;
     std::vector<TRowNumbers> windowRows;
     TInputRow row;
     while (reader->Next(row)) {
@@ -65,11 +66,14 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
         if (format == TInputFormat::ValuesFile && row.Balance.Value == 0.0) {
             continue;
         }
-        debts.push_back({row.Description, ExactNumberOf(row.Balance, row.Place, "balance"),
-                         ExactNumberOf(row.Rate, row.Place, "rate")});
+        debts.push_back({row.Description, ExactNumberOf(row.Balance, row.BalancePlace, "balance"),
+                         ExactNumberOf(row.Rate, row.RatePlace, "rate")});
+        places.push_back({row.BalancePlace, row.RatePlace, {}});
         windowRows.push_back(FieldNumbers(row.Balance.Value, row.Rate.Value));
     }
 
+    // Each refused figure is named where it stands in the input.
+    RefuseUnusableDebts(debts, places);
     // Refusals come from the exact figures first, so rows the window cannot average either
     // (a total of 0) are named as such rather than as a failed calculation.
     if (offerRate) {

@@ -14,18 +14,20 @@ constexpr int MonthsPerYear = 12;
 
 } // namespace
 
-void RefuseUnusableDebts(std::span<const TExactDebtRow> rows) {
+void RefuseUnusableDebts(std::span<const TExactDebtRow> rows, std::span<const TDebtPlaces> places) {
     if (rows.empty()) {
         throw EFinanceError("no debts: a total of 0 has no consolidation rate");
     }
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const std::string row = "row " + std::to_string(n + 1);
+        const bool placed = n < places.size();
         if (sgn(rows[n].Balance) <= 0) {
-            throw EFinanceError(row + ": a balance of " + FormatFixed(rows[n].Balance, 2) +
+            throw EFinanceError((placed ? places[n].Balance : row) + ": a balance of " +
+                                FormatFixed(rows[n].Balance, 2) +
                                 "; every balance must be above 0 to consolidate");
         }
         if (sgn(rows[n].Rate) < 0) {
-            throw EFinanceError(row + ": a rate below 0 %");
+            throw EFinanceError((placed ? places[n].Rate : row) + ": a rate below 0 %");
         }
     }
 }

@@ -37,9 +37,11 @@ struct TConsolidation {
     TStandardPayment Payment;
 };
 
-/// Throws EFinanceError, naming the row, for rows no loan can consolidate: none, a balance of
-/// 0 or less, a rate below 0.
-void RefuseUnusableDebts(std::span<const TExactDebtRow> rows);
+/// Throws EFinanceError for rows no loan can consolidate: none, a balance of 0 or less, a rate
+/// below 0. The message names the figure by its place in `places` (one per row) where given,
+/// else as "row N".
+void RefuseUnusableDebts(std::span<const TExactDebtRow> rows,
+                         std::span<const TDebtPlaces> places = {});
 
 /// Consolidates the rows under the rule in force on `date`, over the requested term or the
 /// one RepaymentTermFor gives for the total and `otherEligible`. Refuses (EFinanceError,

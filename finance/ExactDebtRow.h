@@ -13,4 +13,11 @@ struct TExactDebtRow {
     mpq_class Rate;          // percent per year
 };
 
+/// Where a debt's figures came from, for the messages about them: "line 2, column 6".
+struct TDebtPlaces {
+    std::string Balance;
+    std::string Rate;
+    std::string Minimum; // empty where the debt has none
+};
+
 } // namespace velmora

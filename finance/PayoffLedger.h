@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Cents.h"
+#include "ExactDebtRow.h"
 
 #include <cstdint>
 #include <gmpxx.h>
@@ -44,13 +45,6 @@ inline TCents MonthlyInterestOn(TCents balance, std::int64_t rateNumerator,
 /// The debts of a plan in the order given.
 struct TPayoffLedger {
     std::vector<TLedgerDebt> Debts;
-};
-
-/// Where a debt's figures came from, for the messages about them: "line 2, column 6".
-struct TDebtPlaces {
-    std::string Balance;
-    std::string Rate;
-    std::string Minimum;
 };
 
 /// Checks and converts the debts; throws EFinanceError naming the row for no debts, a balance
