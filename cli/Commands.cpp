@@ -19,13 +19,22 @@ constexpr std::array<TValueOption, 2> ConsolidateOptions{{
     {"years", "N", "The term in years, 1 to 50 (default: the standard term for the total owed).",
      false},
 }};
-constexpr std::array<TValueOption, 2> PayoffOptions{{
+constexpr std::array<TValueOption, 5> PayoffOptions{{
     {"budget", "AMOUNT", "The money for the debts each month, two decimals at most (412.50).",
      true},
     {"order", "ORDER",
      "Where the money left after the minimums goes: avalanche (highest rate first, the "
      "default), snowball (smallest balance first) or input (the file's order).",
      false},
+    {"report", "FILE.pdf",
+     "Also write the plan as a printable PDF report: the answer, a chart of each debt's "
+     "balance, the orders compared, the schedule and the model.",
+     false},
+    {"chart", "FILE",
+     "Also write the chart of each debt's balance alone, as SVG (FILE.svg) or PNG (FILE.png).",
+     false},
+    {"page-size", "SIZE",
+     "The report's paper: a4 or letter (default: the one of your regional settings).", false},
 }};
 
 constexpr std::array<TFlagOption, 1> ImportFlags{{

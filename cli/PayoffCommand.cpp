@@ -2,6 +2,7 @@
 #include "CliErrors.h"
 #include "Commands.h"
 #include "ExactInput.h"
+#include "PayoffPictures.h"
 #include "finance/Cents.h"
 #include "finance/PayoffAnalysis.h"
 #include "finance/PayoffLedger.h"
@@ -36,6 +37,7 @@ void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
     const std::string budgetText = options.Value("budget").value_or("");
     const TCents budget =
         ExactCents(ExactOptionNumber("budget", budgetText), "--budget \"" + budgetText + "\"");
+    const TPictureOptions pictures = PictureOptionsOf(options);
 
     TInputFormat format = TInputFormat::Detect;
     const std::unique_ptr<TRowReader> reader =
@@ -59,6 +61,9 @@ void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
 
     const TPayoffLedger ledger = PreparePayoffLedger(debts);
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, budget, order);
+    const TNumberFormat numbers = PersonNumberFormat(context.Settings);
+    WritePayoffPictures(pictures, ledger, analysis, numbers, MonthAfter(context.Today),
+                        RenderPayoffText(ledger, analysis, numbers));
     if (options.OutputFormat == "csv") {
         context.Out.Write(RenderPayoffCsv(ledger, analysis));
     } else if (options.OutputFormat == "json") {
