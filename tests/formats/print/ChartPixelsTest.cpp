@@ -30,6 +30,9 @@ protected:
         }
     }
 
+    // Gone before the statics are, as Qt's fonts need.
+    static void TearDownTestSuite() { s_application.reset(); }
+
     static QImage Blank() {
         QImage image(680 * Scale, 440 * Scale, QImage::Format_RGB32);
         image.fill(Qt::white);
