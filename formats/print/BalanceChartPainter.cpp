@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-constexpr qreal LineWidth = 1.2;
+constexpr qreal LineWidth = 1.6;
 constexpr qreal MarkSize = 5;
 constexpr qreal SampleWidth = 22; // the line drawn beside a legend label
 constexpr qreal Gap = 4;

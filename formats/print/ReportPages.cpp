@@ -23,6 +23,7 @@ constexpr qreal CellPadding = 2;
 // A chart's height on a page, and the least a chart needs before it moves to the next page.
 constexpr qreal ChartShare = 0.48;
 constexpr qreal SmallestChartShare = 0.3;
+constexpr std::size_t MostLinesSharingAPage = 40;
 
 QString Text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -86,13 +87,10 @@ void PlaceText(TPageFlow& flow, const std::string& text, const QFont& font, qrea
     }
 }
 
-void PlaceChart(TPageFlow& flow, const TBalanceChart& chart, qreal width) {
-    qreal height = flow.Height() * ChartShare;
-    // A legend of many debts takes a page of its own.
-    if (chart.Lines.size() > 40) {
-        height = flow.Height();
-    }
-    if (flow.Left() < flow.Height() * SmallestChartShare || flow.Left() < height) {
+// A chart of `height`, or of what is left of the page when that is no less than the smallest
+// readable share; else it starts the next page.
+void PlaceChart(TPageFlow& flow, const TBalanceChart& chart, qreal width, qreal height) {
+    if (flow.Left() < std::min(height, flow.Height() * SmallestChartShare)) {
         flow.NewPage();
     }
     height = std::min(height, flow.Left());
@@ -218,11 +216,14 @@ void PaintReport(QPagedPaintDevice& device, const TPayoffPicture& picture) {
     const QFont textFont = Font("Liberation Mono", TextPoints);
     PlaceText(flow, picture.Opening, textFont, width, &device);
     flow.Skip(Spacing);
-    if (picture.DebtChart) {
-        PlaceChart(flow, *picture.DebtChart, width);
-    }
-    if (picture.OrderChart) {
-        PlaceChart(flow, *picture.OrderChart, width);
+    if (picture.DebtChart && picture.OrderChart) {
+        // Both charts share the answer's page where they fit at a readable size; a legend of
+        // many debts takes a page of its own.
+        const qreal shared = std::clamp(flow.Left() / 2, flow.Height() * SmallestChartShare,
+                                        flow.Height() * ChartShare);
+        const bool manyDebts = picture.DebtChart->Lines.size() > MostLinesSharingAPage;
+        PlaceChart(flow, *picture.DebtChart, width, manyDebts ? flow.Height() : shared);
+        PlaceChart(flow, *picture.OrderChart, width, shared);
     }
     if (!picture.Schedule.Rows.empty()) {
         PlaceSchedule(flow, picture.Schedule, width, &device);
