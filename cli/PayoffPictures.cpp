@@ -37,8 +37,8 @@ TPrintEntry LoadPrintEntry() {
 
 void Draw(TPrintEntry entry, const TPayoffPicture& picture, TPictureFile file, TPaperSize paper,
           const std::string& path) {
-    const std::string failure = entry({&picture, file, paper, path});
-    if (!failure.empty()) {
+    std::string failure;
+    if (!entry({&picture, file, paper, path}, failure)) {
         throw EOutputError(failure);
     }
 }

@@ -23,9 +23,9 @@ struct TPrintRequest {
     std::string Path; // UTF-8; written whole or not at all
 };
 
-/// The drawing library's one entry point: draws the request; empty on success, else why not.
-/// Loaded by name, so the programs that draw nothing never load Qt Gui.
-using TPrintEntry = std::string (*)(const TPrintRequest& request);
+/// The drawing library's one entry point: draws the request; false, with why in `failure`,
+/// when it could not. Loaded by name, so the programs that draw nothing never load Qt Gui.
+using TPrintEntry = bool (*)(const TPrintRequest& request, std::string& failure);
 
 /// The library's base name (the system's prefix and suffix aside) and its entry's symbol.
 inline constexpr const char* PrintLibraryName = "velmora-print";

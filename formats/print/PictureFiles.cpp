@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cmath>
 
 namespace velmora {
 
@@ -63,9 +64,9 @@ bool WritePng(QSaveFile& file, const TBalanceChart& chart) {
     QImage image(ChartFileWidth * PngPixelsPerPoint, ChartFileHeight * PngPixelsPerPoint,
                  QImage::Format_RGB32);
     // Fonts in points come out in pixels at this resolution; the painter doubles both.
-    constexpr int DotsPerMetre = static_cast<int>(PointsPerInch / 0.0254 + 0.5);
-    image.setDotsPerMeterX(DotsPerMetre);
-    image.setDotsPerMeterY(DotsPerMetre);
+    const int dotsPerMetre = static_cast<int>(std::lround(PointsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     {
         QPainter painter(&image);

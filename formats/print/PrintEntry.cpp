@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <array>
 #include <exception>
-#include <memory>
+#include <string>
 
 namespace {
 
@@ -22,15 +22,18 @@ QGuiApplication& OffscreenApplication() {
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT std::string VelmoraPrintPayoff(const velmora::TPrintRequest& request) {
+extern "C" Q_DECL_EXPORT bool VelmoraPrintPayoff(const velmora::TPrintRequest& request,
+                                                 std::string& failure) {
     try {
         if (QCoreApplication::instance() == nullptr) {
             OffscreenApplication();
         } else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-            return "drawing needs a Qt Gui application, and this process runs another kind";
+            failure = "drawing needs a Qt Gui application, and this process runs another kind";
+            return false;
         }
-        return velmora::WritePictureFile(request);
+        failure = velmora::WritePictureFile(request);
     } catch (const std::exception& error) {
-        return std::string("the drawing failed: ") + error.what();
+        failure = std::string("the drawing failed: ") + error.what();
     }
+    return failure.empty();
 }

@@ -140,9 +140,10 @@ protected:
             int inked = 0;
             for (int y = 0; y < grey.Height; ++y) {
                 for (int x = 0; x < grey.Width; ++x) {
-                    const bool white =
-                        static_cast<unsigned char>(
-                            grey.Pixels[static_cast<std::size_t>(y * grey.Width + x)]) == 255;
+                    const bool white = static_cast<unsigned char>(
+                                           grey.Pixels[(static_cast<std::size_t>(y) *
+                                                        static_cast<std::size_t>(grey.Width)) +
+                                                       static_cast<std::size_t>(x)]) == 255;
                     const bool inMargin = x < Margin || y < Margin || x >= grey.Width - Margin ||
                                           y >= grey.Height - Margin;
                     marked += !white && inMargin ? 1 : 0;

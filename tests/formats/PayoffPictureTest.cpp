@@ -14,6 +14,7 @@ constexpr TCalendarMonth Start{2027, 11};
 
 TPayoffLedger LedgerOf(int count, const char* balance, const char* minimum) {
     std::vector<TPayoffDebt> debts;
+    debts.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         // Rates and balances apart, so each order clears the debts in its own sequence.
         debts.push_back({"Debt " + std::to_string(k + 1),
