@@ -350,6 +350,18 @@ TEST_P(CliReportRefused, BeforeAnythingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Options, CliReportRefused, ::testing::ValuesIn(RefusedCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+TEST_F(CliReport, ReportIntoAMissingFolderFailsAndWritesNothing) {
+    WriteBytes(pathOf(QStringLiteral("debts.csv")), Debts(2));
+    const QString report = pathOf(QStringLiteral("missing/plan.pdf"));
+    const TCliRun result =
+        run({QStringLiteral("payoff"), QStringLiteral("--budget"), QStringLiteral("300"),
+             QStringLiteral("--report"), report, pathOf(QStringLiteral("debts.csv"))});
+    EXPECT_EQ(result.Status, 74);
+    EXPECT_NE(result.Errors.find("cannot write"), std::string::npos) << result.Errors;
+    EXPECT_FALSE(QFileInfo::exists(report));
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("missing"))));
+}
+
 // A copy of the program in a folder without the drawing library says what is missing, even
 // with a library of that name in the working folder, and writes nothing.
 TEST_F(CliReport, WithoutTheDrawingLibraryBesideItSaysSo) {
