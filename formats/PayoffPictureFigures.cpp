@@ -181,8 +181,10 @@ TPayoffPicture PayoffPictureOf(const TPayoffLedger& ledger, const TPayoffAnalysi
                    BalancesOf(ledger, analysis.Budget, order->Sequence, order->Run.Months, nullptr)
                        .Totals));
     }
+    // An unfinished run's line stops where the run did; the legend says why it never reaches 0.
+    const bool minimumsFinish = minimums.Run.Outcome == TPlanOutcome::Finished;
     totals.push_back(
-        LineOf("minimums only",
+        LineOf(minimumsFinish ? "minimums only" : "minimums only (not paid off)",
                BalancesOf(ledger, minimums.Budget, {}, minimums.Run.Months, nullptr).Totals));
     picture.OrderChart = ChartOf("Total balance: avalanche, snowball and minimums only",
                                  std::move(totals), months, numbers, start);

@@ -90,7 +90,7 @@ TEST_P(PayoffPicture, OrdersChartEndsAtEachOrdersDebtFreeMonth) {
     }
     EXPECT_EQ(lines[0].Label, "avalanche");
     EXPECT_EQ(lines[1].Label, "snowball");
-    EXPECT_EQ(lines[2].Label, "minimums only");
+    EXPECT_EQ(lines[2].Label.rfind("minimums only", 0), 0U);
     EXPECT_EQ(lines[0].ClearedMonth, analysis.Avalanche->Run.Months);
     EXPECT_EQ(lines[1].ClearedMonth, analysis.Snowball->Run.Months);
     const TPlanRun& minimums = analysis.MinimumsOnly->Run;
@@ -127,6 +127,25 @@ TEST_P(PayoffPicture, ScheduleIsTheCsvSchedule) {
 
 INSTANTIATE_TEST_SUITE_P(Plans, PayoffPicture, ::testing::ValuesIn(PictureCases),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// Paying the minimums only never clears a card whose interest outgrows its minimum.
+TEST(PayoffPictureOrders, MinimumsThatNeverFinishAreSaidSo) {
+    const TPayoffLedger ledger = PreparePayoffLedger(std::vector<TPayoffDebt>{
+        {"Card", ParseExactDecimal("10000"), ParseExactDecimal("20"), ParseExactDecimal("150")},
+        {"Loan", ParseExactDecimal("3000"), ParseExactDecimal("5"), ParseExactDecimal("100")}});
+    const TPayoffAnalysis analysis = AnalysePayoff(ledger, 50000, TPayoffOrder::Avalanche);
+    ASSERT_TRUE(analysis.Plan);
+    ASSERT_NE(analysis.MinimumsOnly->Run.Outcome, TPlanOutcome::Finished);
+    const TPayoffPicture picture =
+        PayoffPictureOf(ledger, analysis, MachineNumberFormat(), Start, "");
+    const TBalanceLine& minimums = picture.OrderChart->Lines[2];
+    EXPECT_EQ(minimums.Label, "minimums only (not paid off)");
+    EXPECT_EQ(minimums.ClearedMonth, 0);
+    EXPECT_GT(minimums.Balances.back(), 0);
+    EXPECT_EQ(picture.OrderChart->Lines[0].Label, "avalanche");
+    EXPECT_EQ(picture.OrderChart->Months,
+              std::max(analysis.Avalanche->Run.Months, analysis.MinimumsOnly->Run.Months));
+}
 
 TEST(PayoffPictureText, IsTheTextReportSplitAfterItsFirstParagraph) {
     const TPayoffLedger ledger = LedgerOf(3, "1000", "20");
