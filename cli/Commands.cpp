@@ -28,7 +28,8 @@ constexpr std::array<TValueOption, 5> ConsolidateOptions{{
     {"offer-years", "N", "The private loan's term in years, 1 to 50; needs --offer-rate.", false},
 }};
 constexpr std::array<std::string_view, 3> PayoffOrders{"avalanche", "snowball", "input"};
-constexpr std::array<TValueOption, 3> PayoffOptions{{
+constexpr std::array<std::string_view, 2> PageSizes{"a4", "letter"};
+constexpr std::array<TValueOption, 6> PayoffOptions{{
     {"budget", "AMOUNT",
      "The money for the debts each month: digits with at most two decimals after a point, such "
      "as 412.50; no sign, exponent or grouping.",
@@ -41,6 +42,16 @@ constexpr std::array<TValueOption, 3> PayoffOptions{{
      "Where the money left after the minimums goes: avalanche (highest rate first, the "
      "default), snowball (smallest balance first) or input (the file's order).",
      false, PayoffOrders},
+    {"report", "FILE.pdf",
+     "Also write the plan as a printable PDF report: the answer, a chart of each debt's "
+     "balance, the orders compared, the schedule and the model.",
+     false},
+    {"chart", "FILE",
+     "Also write the chart of each debt's balance alone, as SVG (FILE.svg) or PNG (FILE.png).",
+     false},
+    {"page-size", "SIZE",
+     "The report's paper: a4 or letter (default: the one of your regional settings).", false,
+     PageSizes},
 }};
 constexpr std::array<TFlagOption, 1> PayoffFlags{{
     {"schedule", "With the text format, add the month-by-month schedule: each open debt's "

@@ -2,6 +2,7 @@
 #include "CliErrors.h"
 #include "Commands.h"
 #include "ExactInput.h"
+#include "PayoffPictures.h"
 #include "finance/CalendarDate.h"
 #include "finance/Cents.h"
 #include "finance/PayoffAnalysis.h"
@@ -37,6 +38,7 @@ void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
     const TCents budget = OptionMoney("budget", options.Value("budget").value_or(""));
     const std::optional<std::string> startText = options.Value("start");
     const TCalendarMonth start = startText ? ParseIsoMonth(*startText) : MonthAfter(context.Today);
+    const TPictureOptions pictures = PictureOptionsOf(options);
 
     TInputFormat format = TInputFormat::Detect;
     const std::unique_ptr<TRowReader> reader =
@@ -69,13 +71,17 @@ void RunPayoff(const TCommandOptions& options, TCommandContext& context) {
 
     const TPayoffLedger ledger = PreparePayoffLedger(debts, places);
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, budget, order);
+    const TNumberFormat numbers = PersonNumberFormat(context.Settings);
+    // The printed report has a schedule table of its own, so its text leaves the schedule out.
+    WritePayoffPictures(pictures, ledger, analysis, numbers, start,
+                        RenderPayoffText(ledger, analysis, {start, false}, numbers));
     if (options.OutputFormat == "csv") {
         context.Out.Write(RenderPayoffCsv(ledger, analysis, start));
     } else if (options.OutputFormat == "json") {
         context.Out.Write(RenderPayoffJson(ledger, analysis, start));
     } else {
-        context.Out.Write(RenderPayoffText(ledger, analysis, {start, options.Flag("schedule")},
-                                           PersonNumberFormat(context.Settings)));
+        context.Out.Write(
+            RenderPayoffText(ledger, analysis, {start, options.Flag("schedule")}, numbers));
     }
 }
 

@@ -21,7 +21,7 @@ done
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev googletest
   g++-mingw-w64-x86-64-posix wine64 wine
   libmspack-dev libchm-bin fp-compiler fp-units-fcl fpc-source patch
