@@ -108,17 +108,17 @@ TEST_P(PayoffPicture, ScheduleIsTheCsvSchedule) {
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, c.Budget, TPayoffOrder::Avalanche);
     const TPayoffPicture picture =
         PayoffPictureOf(ledger, analysis, MachineNumberFormat(), Start, "");
-    std::istringstream csv(RenderPayoffCsv(ledger, analysis));
+    std::istringstream csv(RenderPayoffCsv(ledger, analysis, Start));
     std::string line;
     std::getline(csv, line);
     std::size_t row = 0;
     while (std::getline(csv, line)) {
         ASSERT_LT(row, picture.Schedule.Rows.size());
         const std::vector<std::string>& cells = picture.Schedule.Rows[row++];
-        // month,debt,description,interest,payment,balance
-        const std::string expected = cells[1] + "," +
-                                     std::to_string(std::stoi(cells[2].substr(5))) + "," +
-                                     cells[2] + "," + cells[3] + "," + cells[4] + "," + cells[5];
+        // month,debt,description,interest,payment,balance,calendar_month
+        const std::string expected =
+            cells[1] + "," + std::to_string(std::stoi(cells[2].substr(5))) + "," + cells[2] + "," +
+            cells[3] + "," + cells[4] + "," + cells[5] + "," + cells[0];
         EXPECT_EQ(line, expected);
         EXPECT_EQ(cells[0], FormatIsoMonth(PlanMonth(Start, std::stoi(cells[1]))));
     }
@@ -150,7 +150,8 @@ TEST(PayoffPictureOrders, MinimumsThatNeverFinishAreSaidSo) {
 TEST(PayoffPictureText, IsTheTextReportSplitAfterItsFirstParagraph) {
     const TPayoffLedger ledger = LedgerOf(3, "1000", "20");
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, 30000, TPayoffOrder::Avalanche);
-    const std::string text = RenderPayoffText(ledger, analysis, MachineNumberFormat());
+    const std::string text =
+        RenderPayoffText(ledger, analysis, {Start, false}, MachineNumberFormat());
     const TPayoffPicture picture =
         PayoffPictureOf(ledger, analysis, MachineNumberFormat(), Start, text);
     EXPECT_EQ(picture.Opening + "\n\n" + picture.Closing, text);
@@ -161,7 +162,8 @@ TEST(PayoffPictureText, WithoutAPlanHoldsTheTextAlone) {
     const TPayoffLedger ledger = LedgerOf(2, "10000", "250");
     const TPayoffAnalysis analysis = AnalysePayoff(ledger, 10000, TPayoffOrder::Avalanche);
     ASSERT_FALSE(analysis.Plan);
-    const std::string text = RenderPayoffText(ledger, analysis, MachineNumberFormat());
+    const std::string text =
+        RenderPayoffText(ledger, analysis, {Start, false}, MachineNumberFormat());
     const TPayoffPicture picture =
         PayoffPictureOf(ledger, analysis, MachineNumberFormat(), Start, text);
     EXPECT_FALSE(picture.DebtChart);
