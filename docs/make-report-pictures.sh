@@ -5,7 +5,8 @@
 #
 #   docs/make-report-pictures.sh [path/to/velmora-cli]    (default: build/default/bin/velmora-cli)
 #
-# Needs poppler-utils (pdftoppm). The months on the calendar follow the day it is run.
+# Needs poppler-utils (pdftoppm). The plan starts in 2027-02, so the pictures come out the same
+# on any day.
 set -euo pipefail
 docs=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$docs/../build/default/bin/velmora-cli}
@@ -21,7 +22,7 @@ Car loan (Fenwold Motors),11800,6.4,240
 Кредит на ноутбук,900,12,30
 CSV
 
-LC_ALL=en_US.UTF-8 "$program" payoff --budget 900 --page-size a4 --report "$work/report.pdf" \
+LC_ALL=en_US.UTF-8 "$program" payoff --budget 900 --start 2027-02 --page-size a4 --report "$work/report.pdf" \
   "$work/debts.csv" >/dev/null
 pdftoppm -r 70 -png -f 1 -l 2 "$work/report.pdf" "$work/page"
 cp "$work/page-1.png" "$docs/payoff-report-1.png"
