@@ -6,6 +6,7 @@
 #include "core/MathError.h"
 #include "core/ProgramIdentity.h"
 #include "finance/FinanceError.h"
+#include "platform/ConsoleStreams.h"
 #include "storage/FileWriteError.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ std::string Usage() {
 }
 
 void Print(std::FILE* stream, const std::string& text) {
-    std::fputs(text.c_str(), stream);
+    std::fputs(TextForStream(stream, text).c_str(), stream);
     std::fflush(stream);
 }
 

@@ -31,7 +31,7 @@ packages=(
   dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
   e2fsprogs ccache stress-ng libgmp-dev
-  nsis python3
+  nsis python3 m4 autoconf automake libtool
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 locales_wanted=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 de_CH.UTF-8 nl_NL.UTF-8)
