@@ -128,15 +128,25 @@ same_as_linux payoff-snowball payoff --budget 375 --order snowball cards.csv
 same_as_linux payoff-csv payoff --budget 375 --format csv cards.csv
 same_as_linux payoff-json payoff --budget 375 --format json cards.csv
 
-# --- uninstall: only the PATH entry it recorded goes ----------------------------------------
-# As the ticked choice leaves it: the folder at the end of PATH and recorded. A neighbour that
-# only starts like it stays.
+# --- the PATH choice ticked (/ADDTOPATH): added once, recorded, and only it removed --------
 folder='C:\Program Files\Fenwold\Free Velmora'
-wine reg add "$environment_key" /v Path /t REG_EXPAND_SZ /d "$path_before;$folder\\tools;$folder" /f >/dev/null
-wine reg add "$uninstall_key" /v PathEntry /d "$folder" /f >/dev/null
+install_ticked() {
+  wine "$installer" /S /ADDTOPATH || fail "the installer with /ADDTOPATH ended with status $?"
+  timeout 120 wineserver --wait || fail "Wine still runs something after the installation"
+}
+install_ticked
+[ "$(machine_path)" = "$path_before;$folder" ] ||
+  fail "with the choice ticked PATH is '$(machine_path)', not '$path_before;$folder'"
+# Installed again over it: the folder is on PATH already, and stays there once.
+install_ticked
+[ "$(machine_path)" = "$path_before;$folder" ] ||
+  fail "a second ticked installation left PATH as '$(machine_path)'"
+# Someone adds a folder after it that only starts like it: the uninstaller keeps that one.
+wine reg add "$environment_key" /v Path /t REG_EXPAND_SZ \
+  /d "$path_before;$folder;$folder\\tools" /f >/dev/null
 wine "$uninstaller" /S || fail "the uninstaller ended with status $?"
 wineserver --wait
 [ ! -e "$program_folder/velmora-cli.exe" ] || fail "the uninstaller left velmora-cli.exe"
 [ "$(machine_path)" = "$path_before;$folder\\tools" ] ||
   fail "the uninstaller left PATH as '$(machine_path)', not '$path_before;$folder\\tools'"
-echo "installed velmora-cli.exe matches the window and the Linux program; PATH kept"
+echo "installed velmora-cli.exe matches the window and the Linux program; PATH as it should be"
