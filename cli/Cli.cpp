@@ -8,6 +8,7 @@
 #include "core/MathError.h"
 #include "core/ProgramIdentity.h"
 #include "finance/FinanceError.h"
+#include "platform/ConsoleStreams.h"
 #include "platform/TerminalWidth.h"
 #include "storage/FileWriteError.h"
 
@@ -47,7 +48,7 @@ std::string Usage(std::size_t width) {
 }
 
 void Print(std::FILE* stream, const std::string& text) {
-    std::fputs(text.c_str(), stream);
+    std::fputs(TextForStream(stream, text).c_str(), stream);
     std::fflush(stream);
 }
 

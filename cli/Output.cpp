@@ -2,6 +2,7 @@
 #include "Output.h"
 
 #include "CliErrors.h"
+#include "platform/ConsoleStreams.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,10 +27,11 @@ void TOutput::Write(std::string_view text) {
     }
 }
 
+// The buffer ends where a Write ended, so it never splits a character.
 void TOutput::flushBlock() {
+    const std::string shown = TextForStream(m_stream, m_buffer);
     errno = 0;
-    if (!m_buffer.empty() &&
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_stream) != m_buffer.size()) {
+    if (!shown.empty() && std::fwrite(shown.data(), 1, shown.size(), m_stream) != shown.size()) {
         FailWrite(errno);
     }
     m_buffer.clear();

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "Cli.h"
 #include "platform/BrokenPipe.h"
+#include "platform/ConsoleStreams.h"
 #include "platform/RegionalSettingsSource.h"
 
 #include <QDate>
-#include <QString>
-#include <QStringList>
 
 int main(int argc, char* argv[]) {
     velmora::ReportBrokenPipeAsWriteError();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    velmora::UseBinaryStandardStreams();
     const QDate today = QDate::currentDate();
-    return velmora::RunCli(arguments, stdout, stderr, velmora::ReadRegionalSettings(""),
+    return velmora::RunCli(velmora::ProgramArguments(argc, argv), stdout, stderr,
+                           velmora::ReadRegionalSettings(""),
                            {today.year(), today.month(), today.day()});
 }

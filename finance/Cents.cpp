@@ -3,6 +3,7 @@
 
 #include "ExactDecimal.h"
 #include "FinanceError.h"
+#include "GmpInt64.h"
 
 #include <limits>
 #include <string>
@@ -15,8 +16,7 @@ namespace {
 const TNumberFormat MessageFormat{".", ","};
 
 bool FitsCents(const mpz_class& value) {
-    return mpz_fits_slong_p(value.get_mpz_t()) != 0 &&
-           sizeof(long) >= sizeof(TCents); // a narrower long is refused, never truncated
+    return FitsInt64(value);
 }
 
 // q = n / d rounded halves up, for n ≥ 0 and d > 0.
@@ -31,14 +31,14 @@ TCents RoundedQuotient(const mpz_class& numerator, const mpz_class& denominator)
     if (!FitsCents(quotient)) {
         ThrowCentsOverflow();
     }
-    return static_cast<TCents>(quotient.get_si());
+    return Int64Of(quotient);
 }
 
 } // namespace
 
 void ThrowCentsOverflow() {
     throw EFinanceError("amounts beyond " +
-                        FormatCents(mpz_class(std::numeric_limits<TCents>::max()), MessageFormat) +
+                        FormatCents(MpzOf(std::numeric_limits<TCents>::max()), MessageFormat) +
                         ", more than the plan can hold");
 }
 
@@ -49,22 +49,21 @@ TCents ExactCents(const mpq_class& value, std::string_view what) {
                             ": a fraction of a cent; expected at most two decimals");
     }
     if (!FitsCents(cents.get_num())) {
-        throw EFinanceError(
-            std::string(what) + ": beyond " +
-            FormatCents(mpz_class(std::numeric_limits<TCents>::max()), MessageFormat) +
-            ", more than the plan can hold");
+        throw EFinanceError(std::string(what) + ": beyond " +
+                            FormatCents(MpzOf(std::numeric_limits<TCents>::max()), MessageFormat) +
+                            ", more than the plan can hold");
     }
-    return static_cast<TCents>(cents.get_num().get_si());
+    return Int64Of(cents.get_num());
 }
 
 TCents ExactRateInterestCents(TCents balance, const mpq_class& ratePercent) {
-    return RoundedQuotient(mpz_class(balance) * ratePercent.get_num(),
+    return RoundedQuotient(MpzOf(balance) * ratePercent.get_num(),
                            mpz_class(ratePercent.get_den() * 1200));
 }
 
 TCents WideMonthlyInterestCents(TCents balance, std::int64_t rateNumerator,
                                 std::int64_t monthlyDenominator) {
-    return RoundedQuotient(mpz_class(balance) * rateNumerator, mpz_class(monthlyDenominator));
+    return RoundedQuotient(MpzOf(balance) * MpzOf(rateNumerator), MpzOf(monthlyDenominator));
 }
 
 } // namespace velmora

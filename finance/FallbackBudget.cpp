@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FallbackBudget.h"
 
+#include "GmpInt64.h"
 #include "LevelPayment.h"
 #include "PlanShortfall.h"
 
@@ -90,17 +91,17 @@ private:
 // Where the straight line through a failing and a finishing trial crosses zero, kept strictly
 // between them.
 TCents Interpolated(const TTrial& failing, const TTrial& finishing) {
-    const mpz_class width = mpz_class(finishing.Budget) - failing.Budget;
-    const mpz_class drop = mpz_class(failing.Shortfall) - finishing.Shortfall;
-    const mpz_class step = width * failing.Shortfall / drop;
-    const mpz_class guess = step + failing.Budget;
-    if (guess <= failing.Budget) {
+    const mpz_class width = MpzOf(finishing.Budget) - MpzOf(failing.Budget);
+    const mpz_class drop = MpzOf(failing.Shortfall) - MpzOf(finishing.Shortfall);
+    const mpz_class step = width * MpzOf(failing.Shortfall) / drop;
+    const mpz_class guess = step + MpzOf(failing.Budget);
+    if (guess <= MpzOf(failing.Budget)) {
         return failing.Budget + 1;
     }
-    if (guess >= finishing.Budget) {
+    if (guess >= MpzOf(finishing.Budget)) {
         return finishing.Budget - 1;
     }
-    return static_cast<TCents>(guess.get_si());
+    return Int64Of(guess);
 }
 
 } // namespace
@@ -118,7 +119,7 @@ TCents FallbackBudget(const TPayoffLedger& ledger, std::span<const std::size_t> 
     for (const TLedgerDebt& debt : ledger.Debts) {
         highestRate = std::max(highestRate, debt.Rate);
     }
-    mpq_class owedAmount(mpz_class(runner.Owed()), mpz_class(100));
+    mpq_class owedAmount(MpzOf(runner.Owed()), mpz_class(100));
     owedAmount.canonicalize();
     TTrial failing = runner.Run((runner.Owed() + months - 1) / months - 1);
     // The rounded level payment may lie a half cent below the exact one: one cent more.

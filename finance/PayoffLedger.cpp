@@ -2,6 +2,7 @@
 #include "PayoffLedger.h"
 
 #include "FinanceError.h"
+#include "GmpInt64.h"
 
 #include <string>
 
@@ -10,10 +11,6 @@ namespace velmora {
 namespace {
 
 constexpr long MonthsPerYearTimesPercent = 1200;
-
-bool FitsInt64(const mpz_class& value) {
-    return mpz_fits_slong_p(value.get_mpz_t()) != 0 && sizeof(long) >= sizeof(std::int64_t);
-}
 
 TLedgerDebt LedgerDebt(const TPayoffDebt& debt, const TDebtPlaces& places) {
     TLedgerDebt ledger;
@@ -33,8 +30,8 @@ TLedgerDebt LedgerDebt(const TPayoffDebt& debt, const TDebtPlaces& places) {
     }
     const mpz_class monthlyDenominator = debt.Rate.get_den() * MonthsPerYearTimesPercent;
     if (FitsInt64(debt.Rate.get_num()) && FitsInt64(monthlyDenominator)) {
-        ledger.RateNumerator = static_cast<std::int64_t>(debt.Rate.get_num().get_si());
-        ledger.MonthlyDenominator = static_cast<std::int64_t>(monthlyDenominator.get_si());
+        ledger.RateNumerator = Int64Of(debt.Rate.get_num());
+        ledger.MonthlyDenominator = Int64Of(monthlyDenominator);
     } else {
         ledger.RateNumerator = 0;
         ledger.MonthlyDenominator = 0;

@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "core/Utf8.h"
 #include "finance/ExactDecimal.h"
+#include "finance/GmpInt64.h"
 
 namespace velmora {
 
@@ -23,11 +24,11 @@ constexpr std::string_view EstimateText =
     "These figures are an estimate; the lender decides the interest charged and the payments.\n";
 
 std::string Money(TCents cents, const TNumberFormat& numbers) {
-    return FormatCents(mpz_class(cents), numbers);
+    return FormatCents(MpzOf(cents), numbers);
 }
 
 std::string PlainMoney(TCents cents) {
-    return FormatCents(mpz_class(cents));
+    return FormatCents(MpzOf(cents));
 }
 
 std::string Calendar(const TCalendarMonth& start, int month) {

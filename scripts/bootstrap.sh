@@ -2,10 +2,11 @@
 # Installs every Debian package that building, running and testing Velmora needs.
 # Idempotent: when everything is present it only checks and returns.
 #
-# With --windows it also makes sure the Qt for Windows that the Windows program is built
-# against is in its cache (scripts/build-windows-qt.sh; about half an hour the first time on two
-# cores, nothing after). scripts/build-windows.sh passes it; the Test command builds that Qt
-# in a step of its own, so its time shows apart.
+# With --windows it also makes sure the Qt and the GMP for Windows that the Windows programs
+# are built against are in their caches (scripts/build-windows-qt.sh, about half an hour the
+# first time on two cores; scripts/build-windows-gmp.sh, under a minute; nothing after).
+# scripts/build-windows.sh passes it; the Test command builds each in a step of its own, so
+# their times show apart.
 set -euo pipefail
 
 sudo_cmd=()
@@ -31,7 +32,7 @@ packages=(
   dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
   e2fsprogs ccache stress-ng libgmp-dev
-  nsis python3
+  nsis python3 m4 autoconf automake libtool
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )
 locales_wanted=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 de_CH.UTF-8 nl_NL.UTF-8)
@@ -84,4 +85,5 @@ fi
 
 if [ "$windows" -eq 1 ]; then
   bash "$(dirname "$0")/build-windows-qt.sh" >/dev/null
+  bash "$(dirname "$0")/build-windows-gmp.sh" >/dev/null
 fi

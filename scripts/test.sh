@@ -64,11 +64,21 @@ step_qt_windows() {
   qt_windows=$(bash scripts/build-windows-qt.sh | tail -1)
 }
 
+gmp_windows=""
+step_gmp_windows() {
+  # Built once into its cache, then reused (under a minute cold).
+  gmp_windows=$(bash scripts/build-windows-gmp.sh | tail -1)
+}
+
 step_windows() {
-  # The Windows program, its installer and its tests, and the installed program end to end,
-  # under Wine.
+  # The Windows program, its installer and its tests, and the installed programs end to end,
+  # under Wine; the installed velmora-cli.exe is compared with the Linux one, built here if the
+  # build step has not.
   [ -n "$qt_windows" ] || step_qt_windows
-  cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_windows"
+  [ -n "$gmp_windows" ] || step_gmp_windows
+  [ -f build/default/build.ninja ] || cmake --preset default
+  cmake --build --preset default --target velmora-cli
+  cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_windows;$gmp_windows"
   cmake --build --preset windows
   ctest --preset windows
 }
@@ -107,7 +117,7 @@ step_sanitizers() {
   run_preset asan-ubsan
 }
 
-steps=(bootstrap format-and-layers build test-names clang-tidy qt-windows windows core-clang
+steps=(bootstrap format-and-layers build test-names clang-tidy qt-windows gmp-windows windows core-clang
   core-soft-extended fuzzing tests package sanitizers)
 
 selected=("$@")

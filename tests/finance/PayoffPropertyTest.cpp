@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RandomDebts.h"
 #include "finance/ExactDecimal.h"
+#include "finance/GmpInt64.h"
 #include "finance/PayoffAnalysis.h"
 
 #include <algorithm>
@@ -13,8 +14,7 @@ namespace {
 
 // balance × rate / 1200 to cents, halves up, worked out on rationals here.
 TCents ExpectedInterest(TCents balance, const mpq_class& rate) {
-    return static_cast<TCents>(
-        ScaledHalfAwayFromZero(mpq_class(mpq_class(balance) * rate / 1200), 0).get_si());
+    return Int64Of(ScaledHalfAwayFromZero(mpq_class(mpq_class(MpzOf(balance)) * rate / 1200), 0));
 }
 
 std::vector<TScheduleEntry> Schedule(const TPayoffLedger& ledger, const TOrderedPlan& plan,

@@ -2,6 +2,7 @@
 #include "core/RegionalSettings.h"
 #include "finance/ExactDecimal.h"
 #include "finance/FinanceError.h"
+#include "finance/GmpInt64.h"
 #include "finance/PayoffAnalysis.h"
 #include "formats/PayoffReport.h"
 
@@ -150,7 +151,7 @@ TEST(PayoffComparison, ShowsBothOrdersSideBySide) {
         RenderPayoffText(ledger, analysis, {PlanStart, false}, UnitedStatesNumbers);
     const std::string row =
         "Total interest  " +
-        FormatCents(mpz_class(analysis.Avalanche->Run.TotalInterest), TNumberFormat{".", ","});
+        FormatCents(MpzOf(analysis.Avalanche->Run.TotalInterest), TNumberFormat{".", ","});
     EXPECT_NE(text.find(row), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("the lender decides the interest charged and the payments.\n"))
         << text;
