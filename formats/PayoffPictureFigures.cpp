@@ -3,6 +3,7 @@
 
 #include "PayoffReport.h"
 #include "finance/ExactDecimal.h"
+#include "finance/GmpInt64.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,7 @@ constexpr int MostMonthMarks = 8;
 constexpr int MostBalanceMarks = 6;
 
 std::string Money(TCents cents, const TNumberFormat& numbers) {
-    return FormatCents(mpz_class(cents), numbers);
+    return FormatCents(MpzOf(cents), numbers);
 }
 
 // Whole currency units without a fraction: the balance axis counts in round amounts.
