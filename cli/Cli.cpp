@@ -48,8 +48,8 @@ int Fail(std::FILE* errors, int status, const std::string& message) {
     return status;
 }
 
-int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettings& settings,
-             const TCalendarDate& today) {
+int Dispatch(const QStringList& arguments, std::FILE* out, std::FILE* errors,
+             const TRegionalSettings& settings, const TCalendarDate& today) {
     if (arguments.isEmpty()) {
         throw EUsageError("a command is needed\n" + Usage());
     }
@@ -71,11 +71,15 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
             continue;
         }
         std::string help;
-        const std::optional<TCommandOptions> options =
+        std::optional<TCommandOptions> options =
             ParseCommandOptions(arguments.mid(1), command.Syntax, help);
         if (!options) {
             output.Write(help);
         } else {
+            // What a reader leaves aside is told on standard error, the output stays clean.
+            options->Input.Setup.Notice = [errors](const std::string& notice) {
+                Print(errors, "velmora-cli: " + notice + "\n");
+            };
             TCommandContext context{output, settings, today};
             command.Run(*options, context);
         }
@@ -90,7 +94,7 @@ int Dispatch(const QStringList& arguments, std::FILE* out, const TRegionalSettin
 int RunCli(const QStringList& arguments, std::FILE* out, std::FILE* errors,
            const TRegionalSettings& settings, const TCalendarDate& today) {
     try {
-        return Dispatch(arguments, out, settings, today);
+        return Dispatch(arguments, out, errors, settings, today);
     } catch (const EUsageError& error) {
         return Fail(errors, ExitUsage, error.what());
     } catch (const EInputError& error) {

@@ -22,6 +22,17 @@ QString FormatList(std::span<const std::string_view> formats) {
     return names.join(u'|');
 }
 
+char SeparatorNamed(const QString& name) {
+    if (name == QStringLiteral(",") || name == QStringLiteral(";")) {
+        return name.front().toLatin1();
+    }
+    if (name == QStringLiteral("tab") || name == QStringLiteral("\t")) {
+        return '\t';
+    }
+    throw EUsageError("unknown separator \"" + name.toStdString() +
+                      "\"; expected \",\", \";\" or tab");
+}
+
 } // namespace
 
 std::optional<std::string> TCommandOptions::Value(std::string_view name) const {
@@ -55,6 +66,12 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
                        "the file name's extension, else from the first bytes."),
         QStringLiteral("format"));
     parser.addOption(fromOption);
+    const QCommandLineOption separatorOption(
+        QStringLiteral("separator"),
+        QStringLiteral("The CSV field separator: \",\", \";\" or tab; by default the first of "
+                       "them in the header line."),
+        QStringLiteral("separator"));
+    parser.addOption(separatorOption);
     std::vector<QCommandLineOption> valueOptions;
     valueOptions.reserve(syntax.ValueOptions.size());
     for (const TValueOption& option : syntax.ValueOptions) {
@@ -112,6 +129,9 @@ ParseCommandOptions(const QStringList& arguments, const TCommandSyntax& syntax, 
                               "\"; expected csv, json or ini");
         }
         options.Input.Format = *format;
+    }
+    if (parser.isSet(separatorOption)) {
+        options.Input.Setup.Separator = SeparatorNamed(parser.value(separatorOption));
     }
     for (std::size_t i = 0; i < syntax.ValueOptions.size(); ++i) {
         const TValueOption& option = syntax.ValueOptions[i];

@@ -51,8 +51,8 @@ struct TCommandOptions {
     bool Flag(std::string_view name) const { return Flags.contains(name); }
 };
 
-/// Parses "[--format F] [--from csv|json|ini] [own options] [INPUT]" after the subcommand's
-/// name. Empty optional when the help was asked for; it is then in `help`. Throws
+/// Parses "[--format F] [--from csv|json|ini] [--separator S] [own options] [INPUT]" after the
+/// subcommand's name. Empty optional when the help was asked for; it is then in `help`. Throws
 /// EUsageError, also for a required option left out.
 std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
                                                    const TCommandSyntax& syntax, std::string& help);
