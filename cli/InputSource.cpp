@@ -24,8 +24,10 @@ constexpr qint64 SniffLength = 4096;
 // A JSON document is held whole while its rows are read.
 constexpr std::uint64_t JsonInputBytes = std::uint64_t{1} << 30;
 
-std::string TooLarge(const TInputSpec& input, std::uint64_t limit) {
-    return input.Name.toStdString() + ": expected an input of at most " + SizeText(limit);
+[[noreturn]] void RefuseAsTooLarge(const TInputSpec& input, std::uint64_t limit,
+                                   const std::string& found) {
+    throw EInputError(input.Name.toStdString(),
+                      "expected an input of at most " + SizeText(limit) + ", found " + found);
 }
 
 // A file's size is known before it is read (a link is measured by what it points to); a pipe
@@ -36,7 +38,7 @@ void CheckSizeBeforeReading(const QFile& file, const TInputSpec& input, std::uin
     }
     const auto size = static_cast<std::uint64_t>(file.size());
     if (size > limit) {
-        throw EInputError(TooLarge(input, limit), "found " + std::to_string(size) + " bytes");
+        RefuseAsTooLarge(input, limit, std::to_string(size) + " bytes");
     }
 }
 
@@ -91,7 +93,7 @@ QByteArray ReadAll(QFile& file, const TInputSpec& input, std::uint64_t limit) {
         }
         bytes += block;
         if (static_cast<std::uint64_t>(bytes.size()) > limit) {
-            throw EInputError(TooLarge(input, limit), "found more");
+            RefuseAsTooLarge(input, limit, "more");
         }
     }
 }

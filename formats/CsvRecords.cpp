@@ -120,6 +120,9 @@ bool TCsvRecords::Next(std::vector<TCsvField>& fields) {
     m_recordLine = m_line;
     m_recordBytes = 0;
     for (;;) {
+        if (count == m_limits.LineFields) {
+            fail("expected at most " + std::to_string(m_limits.LineFields) + " fields in a line");
+        }
         if (count == fields.size()) {
             fields.emplace_back();
         }

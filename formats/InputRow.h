@@ -31,6 +31,7 @@ struct TReaderOptions {
 struct TInputLimits {
     std::size_t FieldBytes = std::size_t{1} << 20;      // one CSV field or JSON string
     std::size_t LineBytes = std::size_t{4} << 20;       // one CSV record
+    std::size_t LineFields = 1024;                      // the fields of one CSV record
     std::uint64_t InputBytes = std::uint64_t{16} << 30; // a whole input read as it goes
 };
 

@@ -275,15 +275,18 @@ struct TBoundCase {
 };
 
 const TBoundCase BoundCases[] = {
-    {"FieldAtTheBound", "description,balance,rate\n123456789012,1,2\n", ""},
-    {"FieldBeyondTheBound", "description,balance,rate\n1234567890123,1,2\n",
-     "line 2, column 1: expected a field of at most 12 bytes, found a longer one starting here"},
-    {"QuotedFieldBeyondTheBound", "description,balance,rate\nC,\"123456\n7890123\",2\n",
-     "line 2, column 3: expected a field of at most 12 bytes"},
-    {"LineBeyondTheBound", "description,balance,rate\n123456789012,123456789012,123456789012,1\n",
+    {"FieldAtTheBound", "description,balance,rate\n1234567890123456,1,2\n", ""},
+    {"FieldBeyondTheBound", "description,balance,rate\n12345678901234567,1,2\n",
+     "line 2, column 1: expected a field of at most 16 bytes, found a longer one starting here"},
+    {"QuotedFieldBeyondTheBound", "description,balance,rate\nC,\"12345678\n90123456\",2\n",
+     "line 2, column 3: expected a field of at most 16 bytes"},
+    {"LineBeyondTheBound", "description,balance,rate\n1234567890123456,1234567890123456,123456\n",
      "line 2: expected a line of at most 40 bytes, found a longer one"},
-    {"HeaderBeyondTheLineBound", "description,balance,rate,notes,some,more\n",
+    {"HeaderBeyondTheLineBound", "description,balance,rate,1234567890123456\n",
      "line 1: expected a line of at most 40 bytes"},
+    {"FieldsAtTheBound", "description,balance,rate,x\nC,1,2,\n", ""},
+    {"FieldsBeyondTheBound", "description,balance,rate,x,y\n",
+     "line 1, column 28: expected at most 4 fields in a line"},
     {"BlankLinesDoNotCount", "description,balance,rate\n" + std::string(100, '\n') + "C,1,2\n", ""},
     {"InputBeyondTheBound", "description,balance,rate\n" + std::string(300, '\n') + "C,1,2\n",
      "expected the end of the input within its first 256 bytes"},
@@ -294,7 +297,7 @@ class TCsvBoundTest : public ::testing::TestWithParam<TBoundCase> {};
 TEST_P(TCsvBoundTest, RefusesWhatGoesBeyond) {
     const TBoundCase& testCase = GetParam();
     TReaderSetup setup;
-    setup.Limits = {12, 40, 256};
+    setup.Limits = {16, 40, 4, 256};
     if (testCase.Message.empty()) {
         EXPECT_EQ(ReadCsv(testCase.Input, {}, setup).size(), 1U);
         return;
