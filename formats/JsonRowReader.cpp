@@ -24,9 +24,19 @@ constexpr unsigned RowParseFlags =
 // Names told about beyond this many are summed up in one last notice.
 constexpr std::size_t MostNamesTold = 10;
 
-// RFC 6901: "~" and "/" in a name are escaped.
+// Longer names are cut in pointers, so a message about a field of any name stays short.
+constexpr std::size_t LongestNameInPointer = 40;
+
+// RFC 6901: "~" and "/" in a name are escaped. A long name is cut to its start and "…".
 std::string PointerToken(std::string_view name) {
     std::string token;
+    if (name.size() > LongestNameInPointer) {
+        std::size_t cut = LongestNameInPointer;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        return PointerToken(name.substr(0, cut)) + "\u2026";
+    }
     for (const char c : name) {
         if (c == '~') {
             token += "~0";

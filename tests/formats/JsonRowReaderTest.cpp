@@ -206,6 +206,25 @@ TEST_P(TJsonNoticeTest, ReadsTheRowsAndNamesWhatItLeavesAside) {
 INSTANTIATE_TEST_SUITE_P(Fields, TJsonNoticeTest, ::testing::ValuesIn(NoticeCases),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+TEST(TJsonRowReaderTest, ALongFieldNameIsCutInMessages) {
+    const std::string name = std::string(100000, ' ') + "rate";
+    std::vector<std::string> notices;
+    try {
+        ReadJson(R"([{"description": "C", "balance": 1, "rate": 2, ")" + name + R"(": 3}])", {},
+                 KeepingNotices(notices));
+        FAIL() << "accepted";
+    } catch (const EInputError& error) {
+        EXPECT_EQ(std::string_view(error.what()),
+                  "/0/" + std::string(40, ' ') +
+                      "\u2026: expected one rate field, found a second (the first is /0/rate)");
+    }
+    ReadJson(R"([{"description": "C", "balance": 1, "rate": 2, ")" + std::string(100000, 'x') +
+                 R"(": 3}])",
+             {}, KeepingNotices(notices));
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_LT(notices[0].size(), 200U) << notices[0];
+}
+
 TEST(TJsonRowReaderTest, ManyUnknownNamesEndInOneNotice) {
     std::string input = "[";
     for (int i = 0; i < 50; ++i) {
