@@ -4,6 +4,7 @@
 #include "ColumnNames.h"
 #include "InputErrors.h"
 
+#include <QByteArrayView>
 #include <array>
 #include <optional>
 #include <rapidjson/error/en.h>
@@ -296,6 +297,13 @@ bool TJsonRowReader::Next(TInputRow& row) {
     const auto& description = fields[static_cast<std::size_t>(TColumn::Description)];
     if (description.Kind != TRowFields::TKind::String) {
         throw EInputError(description.Pointer, "expected a string");
+    }
+    // The parser checks the bytes as typed; an escape of half a surrogate pair gets past it.
+    if (!QByteArrayView(description.Text.data(), static_cast<qsizetype>(description.Text.size()))
+             .isValidUtf8()) {
+        throw EInputError(description.Pointer,
+                          "expected Unicode text, found half of a surrogate pair (\\uD800 to "
+                          "\\uDFFF alone)");
     }
     row.Description = description.Text;
     row.Balance = NumberOf(fields[static_cast<std::size_t>(TColumn::Balance)]);

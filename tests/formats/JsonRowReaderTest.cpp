@@ -99,6 +99,11 @@ constexpr TBadCase BadCases[] = {
     {"Latin1Description", "[{\"description\": \"Caf\xE9\", \"balance\": 1, \"rate\": 2}]",
      "line 1, column 22: expected valid JSON (Invalid encoding in string.)"},
     {"Empty", "", "line 1, column 1: expected valid JSON"},
+    {"LoneLowSurrogate", R"([{"description": "a\uDD0Db", "balance": 1, "rate": 2}])",
+     "/0/description: expected Unicode text, found half of a surrogate pair (\\uD800 to \\uDFFF "
+     "alone)"},
+    {"LoneHighSurrogate", R"([{"description": "a\uD800", "balance": 1, "rate": 2}])",
+     "line 1, column 20: expected valid JSON (The surrogate pair in string is invalid.)"},
 };
 
 class TJsonBadInputTest : public ::testing::TestWithParam<TBadCase> {};
