@@ -4,6 +4,8 @@
 #include "ColumnNames.h"
 #include "InputErrors.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -12,6 +14,12 @@ constexpr qint64 BlockSize = qint64{64} * 1024;
 
 bool IsContinuationByte(int byte) {
     return (byte & 0xC0) == 0x80;
+}
+
+// Any byte a plain field may end or be refused at, whichever separator the file has.
+bool EndsOrBreaksPlainField(char byte) {
+    return byte == ',' || byte == ';' || byte == '\t' || byte == '\n' || byte == '\r' ||
+           byte == '"';
 }
 
 } // namespace
@@ -162,8 +170,26 @@ void TCsvRecords::readQuoted(TCsvField& field) {
     }
 }
 
+void TCsvRecords::takeOrdinaryRun(TCsvField& field) {
+    const std::size_t room =
+        std::min({m_block.size() - m_position, m_limits.FieldBytes - field.Text.size(),
+                  m_limits.LineBytes - m_recordBytes});
+    const char* const begin = m_block.data() + m_position;
+    std::size_t length = 0;
+    std::size_t characters = 0;
+    while (length < room && !EndsOrBreaksPlainField(begin[length])) {
+        characters += IsContinuationByte(static_cast<unsigned char>(begin[length])) ? 0U : 1U;
+        ++length;
+    }
+    field.Text.append(begin, length);
+    m_position += length;
+    m_recordBytes += length;
+    m_column += characters;
+}
+
 void TCsvRecords::readPlain(TCsvField& field) {
     for (;;) {
+        takeOrdinaryRun(field);
         const int byte = peek();
         if (byte == End || byte == '\n' || byte == '\r' || isSeparator(byte)) {
             return;

@@ -47,6 +47,9 @@ private:
     void fill();
     void readQuoted(TCsvField& field);
     void readPlain(TCsvField& field);
+    /// Takes the bytes of a plain field at once up to the next that may end or break it,
+    /// within the block read and the bounds; the rest goes a byte at a time.
+    void takeOrdinaryRun(TCsvField& field);
     /// After a field: true when another field follows, false at the end of the record.
     bool endOfField();
     bool isSeparator(int byte);

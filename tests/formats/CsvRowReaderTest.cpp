@@ -349,6 +349,22 @@ TEST(TCsvRowReaderTest, AHugeNumberIsQuotedInShort) {
     }
 }
 
+TEST(TCsvRowReaderTest, ColumnsCountCharactersAcrossBlocks) {
+    std::string description;
+    for (int i = 0; i < 100000; ++i) {
+        description += "\xC3\xBC"; // two bytes, one character
+    }
+    EXPECT_EQ(ReadCsv("description,balance,rate\n" + description + ",1,2\n").at(0).Description,
+              description);
+    try {
+        ReadCsv("description,balance,rate\n" + description + ",x,2\n");
+        FAIL() << "accepted";
+    } catch (const EInputError& error) {
+        EXPECT_EQ(std::string_view(error.what()).substr(0, 46),
+                  "line 2, column 100002: expected a number for t");
+    }
+}
+
 TEST(TCsvRowReaderTest, RowsLongerThanOneBlockAreReadWhole) {
     const std::string description(200000, 'x');
     const std::vector<TInputRow> rows =
