@@ -23,7 +23,7 @@ std::string OptionWords(const TCommandSyntax& syntax) {
     if (!syntax.OutputFormats.empty()) {
         words += " --format";
     }
-    words += " --from";
+    words += " --from --separator";
     for (const TValueOption& option : syntax.ValueOptions) {
         words += " --" + std::string(option.Name);
     }
@@ -58,6 +58,7 @@ std::string BashCompletionScript(std::span<const TCommand> commands) {
             values += ValueCase(syntax.Name, "format", Words(syntax.OutputFormats));
         }
         values += ValueCase(syntax.Name, "from", Words(InputFormatNames(syntax)));
+        values += ValueCase(syntax.Name, "separator", Words(CsvSeparatorNames()));
         for (const TValueOption& option : syntax.ValueOptions) {
             // An amount or a date has no list: nothing is offered rather than a file name.
             values += option.Choices.empty()

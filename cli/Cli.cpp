@@ -93,11 +93,15 @@ int Dispatch(const QStringList& arguments, std::FILE* out, std::FILE* errors,
         if (command.Syntax.Name != name) {
             continue;
         }
-        const std::optional<TCommandOptions> options =
+        std::optional<TCommandOptions> options =
             ParseCommandOptions(arguments.mid(1), command.Syntax);
         if (!options) {
             output.Write(CommandHelp(command.Syntax, HelpWidthFor(out)));
         } else {
+            // What a reader leaves aside is told on standard error, the output stays clean.
+            options->Input.Setup.Notice = [errors](const std::string& notice) {
+                Print(errors, "velmora-cli: " + notice + "\n");
+            };
             TCommandContext context{output, settings, today};
             command.Run(*options, context);
         }

@@ -26,7 +26,24 @@ QString FormatList(std::span<const std::string_view> formats) {
 
 constexpr std::array<std::string_view, 3> AllInputFormats{"csv", "json", "ini"};
 
+constexpr std::array<std::string_view, 3> SeparatorNames{",", ";", "tab"};
+
+char SeparatorNamed(const QString& name) {
+    if (name == QStringLiteral(",") || name == QStringLiteral(";")) {
+        return name.front().toLatin1();
+    }
+    if (name == QStringLiteral("tab") || name == QStringLiteral("\t")) {
+        return '\t';
+    }
+    throw EUsageError("unknown separator \"" + name.toStdString() + "\"; expected " +
+                      Alternatives(SeparatorNames));
+}
+
 } // namespace
+
+std::span<const std::string_view> CsvSeparatorNames() {
+    return SeparatorNames;
+}
 
 std::span<const std::string_view> InputFormatNames(const TCommandSyntax& syntax) {
     return std::span(AllInputFormats).first(syntax.ReadsValuesFile ? 3 : 2);
@@ -55,6 +72,9 @@ std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
     const QCommandLineOption fromOption(QStringLiteral("from"), QString(),
                                         QStringLiteral("format"));
     parser.addOption(fromOption);
+    const QCommandLineOption separatorOption(QStringLiteral("separator"), QString(),
+                                             QStringLiteral("separator"));
+    parser.addOption(separatorOption);
     std::vector<QCommandLineOption> valueOptions;
     valueOptions.reserve(syntax.ValueOptions.size());
     for (const TValueOption& option : syntax.ValueOptions) {
@@ -100,6 +120,9 @@ std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
                               Alternatives(InputFormatNames(syntax)));
         }
         options.Input.Format = *format;
+    }
+    if (parser.isSet(separatorOption)) {
+        options.Input.Setup.Separator = SeparatorNamed(parser.value(separatorOption));
     }
     for (std::size_t i = 0; i < syntax.ValueOptions.size(); ++i) {
         const TValueOption& option = syntax.ValueOptions[i];

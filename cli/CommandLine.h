@@ -43,6 +43,9 @@ struct TCommandSyntax {
 /// values file, "ini".
 std::span<const std::string_view> InputFormatNames(const TCommandSyntax& syntax);
 
+/// The names `--separator` takes: ",", ";" and tab.
+std::span<const std::string_view> CsvSeparatorNames();
+
 /// A subcommand's parsed command line.
 struct TCommandOptions {
     TInputSpec Input;
@@ -57,10 +60,10 @@ struct TCommandOptions {
     bool Flag(std::string_view name) const { return Flags.contains(name); }
 };
 
-/// Parses "[--format F] [--from csv|json|ini] [own options] [INPUT]" after the subcommand's
-/// name. Empty optional when the help was asked for. Throws EUsageError, also for a required
-/// option left out. A subcommand that does not read the values file refuses it itself, with
-/// its reason.
+/// Parses "[--format F] [--from csv|json|ini] [--separator S] [own options] [INPUT]" after the
+/// subcommand's name. Empty optional when the help was asked for. Throws EUsageError, also for a
+/// required option left out. A subcommand that does not read the values file refuses it itself,
+/// with its reason.
 std::optional<TCommandOptions> ParseCommandOptions(const QStringList& arguments,
                                                    const TCommandSyntax& syntax);
 

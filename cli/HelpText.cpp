@@ -35,6 +35,9 @@ std::vector<THelpEntry> Entries(const TCommandSyntax& syntax) {
          "Input format: " + Alternatives(InputFormatNames(syntax)) +
              (syntax.ReadsValuesFile ? " (ini: a values file)" : "") +
              "; by default taken from the file name's extension, else from the first bytes."});
+    entries.push_back({"--separator SEP",
+                       "The CSV field separator: \",\", \";\" or tab; by default "
+                       "the first of them in the header line."});
     for (const TValueOption& option : syntax.ValueOptions) {
         entries.push_back({"--" + std::string(option.Name) + " " + std::string(option.ValueName),
                            std::string(option.Description)});
@@ -66,6 +69,7 @@ std::vector<std::string> UsageParts(const TCommandSyntax& syntax) {
         parts.emplace_back("[--format FORMAT]");
     }
     parts.emplace_back("[--from FORMAT]");
+    parts.emplace_back("[--separator SEP]");
     parts.emplace_back(syntax.InputRequired ? "FILE" : "[INPUT]");
     return parts;
 }

@@ -3,7 +3,9 @@
 
 #include "CliErrors.h"
 #include "ValuesFileRowReader.h"
+#include "formats/ColumnNames.h"
 #include "formats/CsvRowReader.h"
+#include "formats/InputErrors.h"
 #include "formats/JsonRowReader.h"
 #include "platform/Folders.h"
 #include "storage/ValuesFile.h"
@@ -18,6 +20,27 @@ namespace {
 
 // Enough to see past a byte-order mark and blank lines to the first character that tells.
 constexpr qint64 SniffLength = 4096;
+
+// A JSON document is held whole while its rows are read.
+constexpr std::uint64_t JsonInputBytes = std::uint64_t{1} << 30;
+
+[[noreturn]] void RefuseAsTooLarge(const TInputSpec& input, std::uint64_t limit,
+                                   const std::string& found) {
+    throw EInputError(input.Name.toStdString(),
+                      "expected an input of at most " + SizeText(limit) + ", found " + found);
+}
+
+// A file's size is known before it is read (a link is measured by what it points to); a pipe
+// or a device is measured as it is read.
+void CheckSizeBeforeReading(const QFile& file, const TInputSpec& input, std::uint64_t limit) {
+    if (file.isSequential()) {
+        return;
+    }
+    const auto size = static_cast<std::uint64_t>(file.size());
+    if (size > limit) {
+        RefuseAsTooLarge(input, limit, std::to_string(size) + " bytes");
+    }
+}
 
 TInputFormat FormatOfBytes(const QByteArray& head) {
     QByteArray text = head;
@@ -56,7 +79,8 @@ std::unique_ptr<QFile> OpenDevice(const TInputSpec& input) {
     return file;
 }
 
-QByteArray ReadAll(QFile& file, const TInputSpec& input, qint64 limit) {
+QByteArray ReadAll(QFile& file, const TInputSpec& input, std::uint64_t limit) {
+    CheckSizeBeforeReading(file, input, limit);
     QByteArray bytes;
     for (;;) {
         const QByteArray block = file.read(qint64{64} * 1024);
@@ -68,9 +92,8 @@ QByteArray ReadAll(QFile& file, const TInputSpec& input, qint64 limit) {
             return bytes;
         }
         bytes += block;
-        if (bytes.size() > limit) {
-            throw EUnreadableInput(input.Name.toStdString() + ": larger than " +
-                                   std::to_string(limit >> 20) + " MiB");
+        if (static_cast<std::uint64_t>(bytes.size()) > limit) {
+            RefuseAsTooLarge(input, limit, "more");
         }
     }
 }
@@ -102,12 +125,13 @@ std::unique_ptr<TRowReader> OpenReaderOfFormat(const TInputSpec& input,
     }
     switch (format) {
     case TInputFormat::Json: {
-        // The document is parsed whole; the limit keeps a runaway pipe from exhausting memory.
-        const QByteArray bytes = ReadAll(*device, input, qint64{1} << 30);
-        return std::make_unique<TJsonRowReader>(bytes, options);
+        // The document is held whole; the limit keeps a runaway pipe from exhausting memory.
+        QByteArray bytes = ReadAll(*device, input, JsonInputBytes);
+        return std::make_unique<TJsonRowReader>(std::move(bytes), options, input.Setup);
     }
     case TInputFormat::ValuesFile: {
-        const QByteArray bytes = ReadAll(*device, input, static_cast<qint64>(MaxValuesFileSize));
+        const QByteArray bytes =
+            ReadAll(*device, input, static_cast<std::uint64_t>(MaxValuesFileSize));
         TBytesFileSystem files(bytes.toStdString());
         return std::make_unique<TValuesFileRowReader>(files, input.Name, decimalSeparator, false);
     }
@@ -116,7 +140,8 @@ std::unique_ptr<TRowReader> OpenReaderOfFormat(const TInputSpec& input,
         break;
     }
     format = TInputFormat::Csv;
-    return std::make_unique<TCsvRowReader>(std::move(device), options);
+    CheckSizeBeforeReading(*device, input, input.Setup.Limits.InputBytes);
+    return std::make_unique<TCsvRowReader>(std::move(device), options, input.Setup);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CsvRecords.h"
 
+#include "ColumnNames.h"
 #include "InputErrors.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -13,9 +16,16 @@ bool IsContinuationByte(int byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+// Any byte a plain field may end or be refused at, whichever separator the file has.
+bool EndsOrBreaksPlainField(char byte) {
+    return byte == ',' || byte == ';' || byte == '\t' || byte == '\n' || byte == '\r' ||
+           byte == '"';
+}
+
 } // namespace
 
-TCsvRecords::TCsvRecords(QIODevice& device) : m_device(device) {}
+TCsvRecords::TCsvRecords(QIODevice& device, char separator, const TInputLimits& limits)
+    : m_device(device), m_separator(separator), m_limits(limits) {}
 
 void TCsvRecords::fill() {
     m_block.resize(static_cast<std::size_t>(BlockSize));
@@ -24,6 +34,10 @@ void TCsvRecords::fill() {
         throw EUnreadableInput("cannot read the input: " + m_device.errorString().toStdString());
     }
     m_block.resize(static_cast<std::size_t>(read));
+    m_inputBytes += static_cast<std::uint64_t>(read);
+    if (m_inputBytes > m_limits.InputBytes) {
+        fail("expected the end of the input within its first " + SizeText(m_limits.InputBytes));
+    }
     m_position = 0;
     m_atEnd = read == 0;
     if (!m_started) {
@@ -53,6 +67,11 @@ int TCsvRecords::get() {
         return End;
     }
     ++m_position;
+    if (++m_recordBytes > m_limits.LineBytes) {
+        throw EInputError("line " + std::to_string(m_recordLine), "expected a line of at most " +
+                                                                      SizeText(m_limits.LineBytes) +
+                                                                      ", found a longer one");
+    }
     if (byte == '\n') {
         ++m_line;
         m_column = 1;
@@ -60,6 +79,23 @@ int TCsvRecords::get() {
         ++m_column;
     }
     return byte;
+}
+
+bool TCsvRecords::isSeparator(int byte) {
+    if (m_separator == 0 && (byte == ',' || byte == ';' || byte == '\t')) {
+        m_separator = static_cast<char>(byte);
+    }
+    return m_separator != 0 && byte == m_separator;
+}
+
+void TCsvRecords::append(TCsvField& field, int byte) const {
+    if (field.Text.size() == m_limits.FieldBytes) {
+        throw EInputError("line " + std::to_string(field.Line) + ", column " +
+                              std::to_string(field.Column),
+                          "expected a field of at most " + SizeText(m_limits.FieldBytes) +
+                              ", found a longer one starting here");
+    }
+    field.Text.push_back(static_cast<char>(byte));
 }
 
 void TCsvRecords::fail(const std::string& expected) const {
@@ -72,6 +108,7 @@ bool TCsvRecords::Next(std::vector<TCsvField>& fields) {
     std::size_t count = 0;
     for (;;) {
         const int byte = peek();
+        m_recordBytes = 0; // a blank line holds nothing
         if (byte == '\n') {
             get();
         } else if (byte == '\r') {
@@ -89,7 +126,11 @@ bool TCsvRecords::Next(std::vector<TCsvField>& fields) {
         return false;
     }
     m_recordLine = m_line;
+    m_recordBytes = 0;
     for (;;) {
+        if (count == m_limits.LineFields) {
+            fail("expected at most " + std::to_string(m_limits.LineFields) + " fields in a line");
+        }
         if (count == fields.size()) {
             fields.emplace_back();
         }
@@ -125,27 +166,45 @@ void TCsvRecords::readQuoted(TCsvField& field) {
             }
             get();
         }
-        field.Text.push_back(static_cast<char>(byte));
+        append(field, byte);
     }
+}
+
+void TCsvRecords::takeOrdinaryRun(TCsvField& field) {
+    const std::size_t room =
+        std::min({m_block.size() - m_position, m_limits.FieldBytes - field.Text.size(),
+                  m_limits.LineBytes - m_recordBytes});
+    const char* const begin = m_block.data() + m_position;
+    std::size_t length = 0;
+    std::size_t characters = 0;
+    while (length < room && !EndsOrBreaksPlainField(begin[length])) {
+        characters += IsContinuationByte(static_cast<unsigned char>(begin[length])) ? 0U : 1U;
+        ++length;
+    }
+    field.Text.append(begin, length);
+    m_position += length;
+    m_recordBytes += length;
+    m_column += characters;
 }
 
 void TCsvRecords::readPlain(TCsvField& field) {
     for (;;) {
+        takeOrdinaryRun(field);
         const int byte = peek();
-        if (byte == End || byte == ',' || byte == '\n' || byte == '\r') {
+        if (byte == End || byte == '\n' || byte == '\r' || isSeparator(byte)) {
             return;
         }
         if (byte == '"') {
             fail("expected no quotation mark in a field that does not start with one (enclose "
                  "the field in quotation marks and double each mark inside it)");
         }
-        field.Text.push_back(static_cast<char>(get()));
+        append(field, get());
     }
 }
 
 bool TCsvRecords::endOfField() {
     const int byte = peek();
-    if (byte == ',') {
+    if (byte != End && isSeparator(byte)) {
         get();
         return true;
     }
@@ -161,7 +220,8 @@ bool TCsvRecords::endOfField() {
         get();
         return false;
     }
-    fail("expected \",\" or the end of the line after the closing quotation mark");
+    fail("expected \"" + std::string(1, m_separator == 0 ? ',' : m_separator) +
+         "\" or the end of the line after the closing quotation mark");
 }
 
 } // namespace velmora

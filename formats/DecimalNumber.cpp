@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DecimalNumber.h"
 
+#include "ColumnNames.h"
 #include "core/FieldValue.h"
 
 #include <algorithm>
@@ -39,37 +40,41 @@ std::optional<TDecimalNumber> Refuse(TNumberRefusal* refusal, std::string reason
 }
 
 // What a person most likely meant, so the message says what to change.
-std::string ReasonForMalformed(std::string_view text) {
+std::string ReasonForMalformed(std::string_view text, TDecimalMark mark) {
     if (text.empty()) {
         return "found an empty field";
     }
     constexpr std::array<std::string_view, 4> CurrencySigns{"$", "\u20AC", "\u00A3", "\u00A5"};
     for (const std::string_view sign : CurrencySigns) {
         if (text.find(sign) != std::string_view::npos) {
-            return "found a currency sign in \"" + std::string(text) + "\"; write the bare number";
+            return "found a currency sign in " + QuotedExcerpt(text) + "; write the bare number";
         }
     }
     if (text.find('%') != std::string_view::npos) {
-        return "found \"%\" in \"" + std::string(text) +
-               "\"; write the bare number (6.5 for 6.5 %)";
+        return "found \"%\" in " + QuotedExcerpt(text) + "; write the bare number (6.5 for 6.5 %)";
+    }
+    if (mark == TDecimalMark::PointOrComma && text.find_first_of(".,") != text.find_last_of(".,")) {
+        return "found " + QuotedExcerpt(text) +
+               "; write one decimal mark and no thousands separator";
     }
     if (text.find(',') != std::string_view::npos) {
-        return "found \",\" in \"" + std::string(text) +
-               "\"; use \".\" as the decimal point and no thousands separator";
+        return "found \",\" in " + QuotedExcerpt(text) +
+               "; use \".\" as the decimal point and no thousands separator";
     }
     std::string lower;
     for (const char c : text) {
         lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
     }
     if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) {
-        return "found \"" + std::string(text) + "\"; only finite numbers can be calculated";
+        return "found " + QuotedExcerpt(text) + "; only finite numbers can be calculated";
     }
-    return "found \"" + std::string(text) + "\"";
+    return "found " + QuotedExcerpt(text);
 }
 
 } // namespace
 
-std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberRefusal* refusal) {
+std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberRefusal* refusal,
+                                                 TDecimalMark mark) {
     const std::string_view trimmed = TrimBlanks(text);
     std::size_t i = 0;
     bool negative = false;
@@ -83,7 +88,8 @@ std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberR
     }
     std::string_view integer = trimmed.substr(integerBegin, i - integerBegin);
     std::string_view fraction;
-    if (i < trimmed.size() && trimmed[i] == '.') {
+    if (i < trimmed.size() &&
+        (trimmed[i] == '.' || (mark == TDecimalMark::PointOrComma && trimmed[i] == ','))) {
         const std::size_t fractionBegin = ++i;
         while (i < trimmed.size() && IsDigit(trimmed[i])) {
             ++i;
@@ -91,7 +97,7 @@ std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberR
         fraction = trimmed.substr(fractionBegin, i - fractionBegin);
     }
     if (integer.empty() && fraction.empty()) {
-        return Refuse(refusal, ReasonForMalformed(trimmed));
+        return Refuse(refusal, ReasonForMalformed(trimmed, mark));
     }
     long exponent = 0;
     if (i < trimmed.size() && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
@@ -109,16 +115,16 @@ std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberR
             ++i;
         }
         if (i == exponentBegin) {
-            return Refuse(refusal, ReasonForMalformed(trimmed));
+            return Refuse(refusal, ReasonForMalformed(trimmed, mark));
         }
         if (exponent > MaxExponentMagnitude) {
             return Refuse(refusal,
-                          "found \"" + std::string(trimmed) + "\", beyond what can be calculated");
+                          "found " + QuotedExcerpt(trimmed) + ", beyond what can be calculated");
         }
         exponent = exponentNegative ? -exponent : exponent;
     }
     if (i != trimmed.size()) {
-        return Refuse(refusal, ReasonForMalformed(trimmed));
+        return Refuse(refusal, ReasonForMalformed(trimmed, mark));
     }
 
     // The exponent moves the decimal point within the digits, padded with zeros as needed.
@@ -155,8 +161,8 @@ std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text, TNumberR
     if (ec == std::errc::result_out_of_range && !zero && integer.empty()) {
         number.Value = 0.0; // below the smallest double: the nearest double is zero
     } else if (ec != std::errc() || std::fabs(number.Value) > FieldRangeLimit) {
-        return Refuse(refusal, "found \"" + std::string(trimmed) +
-                                   "\", larger than the 1.7E308 a field of the window takes");
+        return Refuse(refusal, "found " + QuotedExcerpt(trimmed) +
+                                   ", larger than the 1.7E308 a field of the window takes");
     }
     if (number.Value == 0.0) {
         number.Value = 0.0; // never -0

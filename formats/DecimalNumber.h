@@ -23,14 +23,22 @@ struct TNumberRefusal {
     std::string Reason;
 };
 
+/// Which characters a number may use for its decimal point.
+enum class TDecimalMark {
+    Point,       // "." alone: a comma-separated file, JSON, the command line
+    PointOrComma // "1,5" too: a semicolon- or tab-separated file as spreadsheets write it
+};
+
 /// Reads a machine number: optional blanks, an optional sign, digits with an optional "."
-/// and fraction, an optional exponent ("1.5e3"), optional blanks. The decimal point is always
-/// "." whatever the user's regional settings, so a file means the same on every machine.
+/// and fraction, an optional exponent ("1.5e3"), optional blanks. The decimal point is "."
+/// whatever the user's regional settings, so a file means the same on every machine (or ","
+/// where `mark` allows it; one decimal mark at most, so "1.234,50" is still refused).
 /// Grouping, currency and percent signs, NaN, infinities and magnitudes beyond what a numeric
 /// field of the window accepts are refused. The digits keep what was typed (trailing zeros
 /// too) with the exponent applied, leading zeros dropped and "-0" made "0".
 std::optional<TDecimalNumber> ParseDecimalNumber(std::string_view text,
-                                                 TNumberRefusal* refusal = nullptr);
+                                                 TNumberRefusal* refusal = nullptr,
+                                                 TDecimalMark mark = TDecimalMark::Point);
 
 /// `value` as a TDecimalNumber, its digits from PlainDecimal.
 TDecimalNumber DecimalNumberOf(double value);

@@ -3,6 +3,8 @@
 
 #include "DecimalNumber.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,24 @@ struct TInputRow {
 struct TReaderOptions {
     /// A fourth column or field "minimum" (the minimum payment) is read instead of refused.
     bool AcceptMinimum = false;
+};
+
+/// How much of an input a reader takes before it refuses it, so no input can exhaust memory.
+struct TInputLimits {
+    std::size_t FieldBytes = std::size_t{1} << 20;      // one CSV field or JSON string
+    std::size_t LineBytes = std::size_t{4} << 20;       // one CSV record
+    std::size_t LineFields = 1024;                      // the fields of one CSV record
+    std::uint64_t InputBytes = std::uint64_t{16} << 30; // a whole input read as it goes
+};
+
+/// How a reader reads its input beyond which values it accepts.
+struct TReaderSetup {
+    /// The CSV field separator: ',', ';' or '\t'; 0 takes the first of them in the header.
+    char Separator = 0;
+    TInputLimits Limits;
+    /// Told once about what the input holds and the reader leaves aside (extra columns,
+    /// unknown fields), for standard error; ignored when empty.
+    std::function<void(const std::string&)> Notice;
 };
 
 /// Gives the rows of one input in order, one at a time, so a long input costs no more memory

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The CSV reader against arbitrary bytes: it gives rows or refuses the input with an input
-// error, nothing else; every number's digits read back to the same number; and the rows
-// written out again as CSV read back as the same rows.
+// The CSV reader against arbitrary bytes, with any separator and tight bounds: it gives rows
+// or refuses the input with an input error, nothing else; every message stays short; every
+// number's digits read back to the same number; and the rows written out again as canonical
+// CSV read back as the same rows.
 #include "formats/CsvRowReader.h"
 #include "formats/CsvWriter.h"
 #include "formats/InputErrors.h"
 
 #include <QBuffer>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,11 +28,15 @@ void Require(bool condition, const char* invariant) {
     }
 }
 
-std::vector<TInputRow> ReadRows(const std::string& bytes, TReaderOptions options) {
+// Longer messages would not fit a few lines of a terminal.
+constexpr std::size_t LongestMessage = 1024;
+
+std::vector<TInputRow> ReadRows(const std::string& bytes, TReaderOptions options,
+                                TReaderSetup setup = {}) {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(QByteArray::fromStdString(bytes));
     buffer->open(QIODevice::ReadOnly);
-    TCsvRowReader reader(std::move(buffer), options);
+    TCsvRowReader reader(std::move(buffer), options, std::move(setup));
     std::vector<TInputRow> rows;
     TInputRow row;
     while (reader.Next(row)) {
@@ -51,13 +58,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    // The first byte chooses whether the minimum column is accepted.
+    // The first byte chooses whether the minimum column is accepted, the separator (found or
+    // given) and whether the bounds are tight enough for short inputs to reach them.
     const TReaderOptions options{(data[0] & 1) != 0};
+    TReaderSetup setup;
+    constexpr std::array<char, 4> Separators{0, ',', ';', '\t'};
+    setup.Separator = Separators[(data[0] >> 1) & 3];
+    if ((data[0] & 8) != 0) {
+        setup.Limits = {16, 64, 6, 512};
+    }
+    bool told = false;
+    setup.Notice = [&told](const std::string& notice) {
+        Require(!told, "left-aside columns are named once");
+        Require(!notice.empty() && notice.size() <= LongestMessage, "a notice is short");
+        told = true;
+    };
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     std::vector<TInputRow> rows;
     try {
-        rows = ReadRows(bytes, options);
-    } catch (const EInputError&) {
+        rows = ReadRows(bytes, options, setup);
+    } catch (const EInputError& error) {
+        Require(std::string_view(error.what()).size() <= LongestMessage, "a message is short");
         return 0;
     }
 

@@ -31,7 +31,7 @@ packages=(
   openbox metacity wmctrl xdotool
   dbus-daemon dbus-bin
   locales fonts-dejavu-core fonts-liberation2
-  e2fsprogs ccache stress-ng libgmp-dev
+  e2fsprogs ccache stress-ng libgmp-dev rapidjson-dev
   nsis python3 m4 autoconf automake libtool
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin
 )

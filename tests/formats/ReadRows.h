@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,17 +22,27 @@ inline std::vector<TInputRow> ReadAllRows(TRowReader& reader) {
     return rows;
 }
 
-inline std::vector<TInputRow> ReadCsv(std::string_view bytes, TReaderOptions options = {}) {
+inline std::vector<TInputRow> ReadCsv(std::string_view bytes, TReaderOptions options = {},
+                                      TReaderSetup setup = {}) {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     buffer->open(QIODevice::ReadOnly);
-    TCsvRowReader reader(std::move(buffer), options);
+    TCsvRowReader reader(std::move(buffer), options, std::move(setup));
     return ReadAllRows(reader);
 }
 
-inline std::vector<TInputRow> ReadJson(std::string_view bytes, TReaderOptions options = {}) {
-    TJsonRowReader reader(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), options);
+inline std::vector<TInputRow> ReadJson(std::string_view bytes, TReaderOptions options = {},
+                                       TReaderSetup setup = {}) {
+    TJsonRowReader reader(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), options,
+                          std::move(setup));
     return ReadAllRows(reader);
+}
+
+/// A setup that keeps every notice a reader gives.
+inline TReaderSetup KeepingNotices(std::vector<std::string>& notices) {
+    TReaderSetup setup;
+    setup.Notice = [&notices](const std::string& notice) { notices.push_back(notice); };
+    return setup;
 }
 
 } // namespace velmora
