@@ -35,8 +35,8 @@ char SeparatorNamed(const QString& name) {
     if (name == QStringLiteral("tab") || name == QStringLiteral("\t")) {
         return '\t';
     }
-    throw EUsageError("unknown separator \"" + name.toStdString() + "\"; expected " +
-                      Alternatives(SeparatorNames));
+    throw EUsageError("unknown separator \"" + name.toStdString() +
+                      "\"; expected \",\", \";\" or tab");
 }
 
 } // namespace

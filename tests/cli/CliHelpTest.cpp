@@ -214,7 +214,7 @@ TEST_F(TBashCompletionTest, OffersEachCommandsOptionsAndTheirValues) {
     for (const TCommand& command : Commands()) {
         const TCommandSyntax& syntax = command.Syntax;
         const QString name = Text(syntax.Name);
-        std::set<std::string> options{"--help", "--from"};
+        std::set<std::string> options{"--help", "--from", "--separator"};
         if (!syntax.OutputFormats.empty()) {
             options.insert("--format");
             EXPECT_EQ(offered({QStringLiteral("velmora-cli"), name, QStringLiteral("--format"),
@@ -225,6 +225,10 @@ TEST_F(TBashCompletionTest, OffersEachCommandsOptionsAndTheirValues) {
         EXPECT_EQ(
             offered({QStringLiteral("velmora-cli"), name, QStringLiteral("--from"), QString()}),
             Set(InputFormatNames(syntax)))
+            << syntax.Name;
+        EXPECT_EQ(offered({QStringLiteral("velmora-cli"), name, QStringLiteral("--separator"),
+                           QString()}),
+                  Set(CsvSeparatorNames()))
             << syntax.Name;
         for (const TValueOption& option : syntax.ValueOptions) {
             options.insert("--" + std::string(option.Name));
