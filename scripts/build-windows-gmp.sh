@@ -42,22 +42,9 @@ recipe_hash=$( { printf '%s\n' "$gmp_version" "${options[@]}" "${compilers[@]}";
 upstream_version=${gmp_version#*:}
 prefix="$cache_root/gmp-${upstream_version%%+*}-mingw-$recipe_hash"
 
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$cache_root"
-exec 9>"$cache_root/.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-work=$(mktemp -d "$cache_root/work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+# shellcheck source=scripts/versioned-cache.sh
+source "$(dirname "${BASH_SOURCE[0]}")/versioned-cache.sh"
+enter_versioned_cache "$cache_root" "$prefix"
 echo "windows-gmp: fetching the source of GMP $gmp_version" >&2
 apt-get source -q "gmp=$gmp_version" >&2
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'gmp-*' | head -1)

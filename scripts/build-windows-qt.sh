@@ -66,22 +66,9 @@ recipe_hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain";
   x86_64-w64-mingw32-g++-posix --version | head -1; } | sha256sum | cut -c1-12)
 prefix="$cache_root/qt-${qt_version%%+*}-mingw-$recipe_hash"
 
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$cache_root"
-exec 9>"$cache_root/.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-work=$(mktemp -d "$cache_root/work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+# shellcheck source=scripts/versioned-cache.sh
+source "$(dirname "${BASH_SOURCE[0]}")/versioned-cache.sh"
+enter_versioned_cache "$cache_root" "$prefix"
 echo "windows-qt: fetching the source of Qt $qt_version" >&2
 apt-get source -q "qt6-base=$qt_version" >&2
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
