@@ -2,6 +2,7 @@
 #include "TValuesLifecycle.h"
 
 #include "AppTexts.h"
+#include "platform/Folders.h"
 #include "storage/ValuesFile.h"
 #include "widgets/ExceptionHandling.h"
 
@@ -71,7 +72,7 @@ void TValuesLifecycle::detach(const QWidget& window) {
 
 void TValuesLifecycle::load() {
     // Taken before the read, so an import that starts now waits for it or refuses.
-    m_openWindowLock = TOpenWindowLock::ForWindow(m_side->valuesFilePath());
+    m_openWindowLock = TOpenWindowLock::ForWindow(UserRuntimeFolder(), m_side->valuesFilePath());
     const TLoadedValues loaded =
         LoadValuesFile(m_files, m_side->valuesFilePath(), m_side->decimalSeparator(), *m_rows);
     m_loadedFile = loaded.FileStatus;

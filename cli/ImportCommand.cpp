@@ -2,6 +2,7 @@
 #include "CliErrors.h"
 #include "Commands.h"
 #include "WindowRowCheck.h"
+#include "platform/Folders.h"
 #include "storage/TOpenWindowLock.h"
 #include "storage/ValuesFile.h"
 
@@ -38,7 +39,7 @@ void RunImport(const TCommandOptions& options, TCommandContext& context) {
     // Held until the file is written, so that no window starts reading it meanwhile.
     std::unique_ptr<TOpenWindowLock> marks;
     if (!options.Flag("force")) {
-        marks = TOpenWindowLock::ForImport(path);
+        marks = TOpenWindowLock::ForImport(UserRuntimeFolder(), path);
         if (marks == nullptr) {
             throw EWindowOpen("a Velmora window of yours is open on " + path.toStdString() +
                               ", and its close would write its own rows over the imported "

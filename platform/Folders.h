@@ -20,4 +20,8 @@ QString ProgramFolder();
 /// separator.
 QString AppSubfolder();
 
+/// A folder of the user's own, that no other user may write, for marks that live only while a
+/// program runs (the open window's mark that `import` looks for); empty when there is none.
+QString UserRuntimeFolder();
+
 } // namespace velmora

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 namespace velmora {
 
@@ -37,9 +36,9 @@ TOpenWindowLock::TOpenWindowLock() = default;
 
 TOpenWindowLock::~TOpenWindowLock() = default;
 
-std::unique_ptr<TOpenWindowLock> TOpenWindowLock::ForWindow(const QString& valuesPath) {
+std::unique_ptr<TOpenWindowLock> TOpenWindowLock::ForWindow(const QString& folder,
+                                                            const QString& valuesPath) {
     std::unique_ptr<TOpenWindowLock> held(new TOpenWindowLock());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) {
         return held;
     }
@@ -59,9 +58,9 @@ std::unique_ptr<TOpenWindowLock> TOpenWindowLock::ForWindow(const QString& value
     return held;
 }
 
-std::unique_ptr<TOpenWindowLock> TOpenWindowLock::ForImport(const QString& valuesPath) {
+std::unique_ptr<TOpenWindowLock> TOpenWindowLock::ForImport(const QString& folder,
+                                                            const QString& valuesPath) {
     std::unique_ptr<TOpenWindowLock> held(new TOpenWindowLock());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) {
         return held;
     }

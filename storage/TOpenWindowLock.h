@@ -25,13 +25,15 @@ public:
     /// How long a window waits at start for an import that holds every mark to finish.
     static constexpr int ImportWaitMilliseconds = 10000;
 
-    /// A window opening on `valuesPath`: takes a free mark, or waits for an import to end.
-    /// Without a usable runtime folder nothing is marked.
-    static std::unique_ptr<TOpenWindowLock> ForWindow(const QString& valuesPath);
+    /// A window opening on `valuesPath`: takes a free mark in `folder` (the user's own runtime
+    /// folder), or waits for an import to end. Without a folder nothing is marked.
+    static std::unique_ptr<TOpenWindowLock> ForWindow(const QString& folder,
+                                                      const QString& valuesPath);
 
-    /// An import into `valuesPath`: takes every mark, so no window starts reading the file
-    /// until the import is done. Empty when a window holds one of them (it is then open).
-    static std::unique_ptr<TOpenWindowLock> ForImport(const QString& valuesPath);
+    /// An import into `valuesPath`: takes every mark in `folder`, so no window starts reading the
+    /// file until the import is done. Empty when a window holds one of them (it is then open).
+    static std::unique_ptr<TOpenWindowLock> ForImport(const QString& folder,
+                                                      const QString& valuesPath);
 
     TOpenWindowLock(const TOpenWindowLock&) = delete;
     TOpenWindowLock& operator=(const TOpenWindowLock&) = delete;

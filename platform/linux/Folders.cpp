@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace velmora {
 
@@ -31,6 +32,12 @@ QString ProgramFolder() {
 
 QString AppSubfolder() {
     return QStringLiteral("/Fenwold/Free Velmora/");
+}
+
+// $XDG_RUNTIME_DIR, the session's own folder; without it Qt makes /tmp/runtime-<user> with
+// mode 0700 and checks that it is the user's.
+QString UserRuntimeFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
 } // namespace velmora

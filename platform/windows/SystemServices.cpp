@@ -12,6 +12,7 @@
 #include "platform/windows/ShellLink.h"
 #include "platform/windows/SystemFolders.h"
 
+#include <QStandardPaths>
 #include <io.h>
 #include <string>
 #include <windows.h>
@@ -28,6 +29,12 @@ QString ProgramFolder() {
 
 QString AppSubfolder() {
     return QStringLiteral("\\Fenwold\\Free Velmora\\");
+}
+
+// The user's own temporary folder (%TEMP%, below the user's profile): Qt's runtime location on
+// Windows is the profile folder itself, where the marks would show among the person's files.
+QString UserRuntimeFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
 }
 
 // Windows formats with the thread locale; a locale name does not apply here.

@@ -100,16 +100,18 @@ protected:
 
 TEST_F(WindowOpenOnValuesFile, MarksItForImportFromStartUntilTheWindowIsGone) {
     auto window = start();
-    EXPECT_EQ(TOpenWindowLock::ForImport(valuesPath()), nullptr);
+    EXPECT_EQ(TOpenWindowLock::ForImport(m_runtime.path(), valuesPath()), nullptr);
     window->close();
     window.reset();
-    const std::unique_ptr<TOpenWindowLock> import = TOpenWindowLock::ForImport(valuesPath());
+    const std::unique_ptr<TOpenWindowLock> import =
+        TOpenWindowLock::ForImport(m_runtime.path(), valuesPath());
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->heldCount(), static_cast<int>(TOpenWindowLock::SlotCount));
 }
 
 TEST_F(WindowOpenOnValuesFile, StartingDuringAnImportReadsTheImportedRows) {
-    std::unique_ptr<TOpenWindowLock> import = TOpenWindowLock::ForImport(valuesPath());
+    std::unique_ptr<TOpenWindowLock> import =
+        TOpenWindowLock::ForImport(m_runtime.path(), valuesPath());
     ASSERT_NE(import, nullptr);
     writeValuesFile("[LastValues]\r\nDescription1=Imported\r\n");
     import.reset();

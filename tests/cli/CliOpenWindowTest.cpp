@@ -17,24 +17,22 @@ protected:
     void SetUp() override {
         TCliProcessTest::SetUp();
         WriteBytes(valuesPath(), Rows);
-        // This process stands for the window: its marks go where the program looks for them.
-        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder()));
     }
 
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", m_previousRuntime); }
+    /// This process stands for the window: its marks go where the program looks for them.
+    std::unique_ptr<TOpenWindowLock> openWindow(const QString& values) const {
+        return TOpenWindowLock::ForWindow(runtimeFolder(), values);
+    }
 
     TCliRun import(const QStringList& options = {}) const {
         return run(QStringList{QStringLiteral("import")} + options +
                        QStringList{QStringLiteral("-")},
                    QStringLiteral("C.UTF-8"), Import);
     }
-
-    QByteArray m_previousRuntime;
 };
 
 TEST_F(TCliOpenWindowTest, ImportIsRefusedWhileAWindowIsOpenOnTheFile) {
-    const std::unique_ptr<TOpenWindowLock> window = TOpenWindowLock::ForWindow(valuesPath());
+    const std::unique_ptr<TOpenWindowLock> window = openWindow(valuesPath());
     ASSERT_EQ(window->heldCount(), 1);
     const TCliRun result = import();
     EXPECT_EQ(result.Status, 75) << result.Errors;
@@ -47,14 +45,14 @@ TEST_F(TCliOpenWindowTest, ImportIsRefusedWhileAWindowIsOpenOnTheFile) {
 }
 
 TEST_F(TCliOpenWindowTest, ForceImportsWhileTheWindowIsOpen) {
-    const std::unique_ptr<TOpenWindowLock> window = TOpenWindowLock::ForWindow(valuesPath());
+    const std::unique_ptr<TOpenWindowLock> window = openWindow(valuesPath());
     const TCliRun result = import({QStringLiteral("--force")});
     EXPECT_EQ(result.Status, 0) << result.Errors;
     EXPECT_NE(ReadBytes(valuesPath()).find("Description1=New"), std::string::npos);
 }
 
 TEST_F(TCliOpenWindowTest, ImportGoesAheadOnceTheWindowIsClosed) {
-    TOpenWindowLock::ForWindow(valuesPath()).reset();
+    openWindow(valuesPath()).reset();
     const TCliRun result = import();
     EXPECT_EQ(result.Status, 0) << result.Errors;
     EXPECT_NE(ReadBytes(valuesPath()).find("Description1=New"), std::string::npos);
@@ -62,7 +60,7 @@ TEST_F(TCliOpenWindowTest, ImportGoesAheadOnceTheWindowIsClosed) {
 
 TEST_F(TCliOpenWindowTest, AWindowOnAnotherValuesFileDoesNotCount) {
     const std::unique_ptr<TOpenWindowLock> window =
-        TOpenWindowLock::ForWindow(pathOf(QStringLiteral("other/qelvin.ini")));
+        openWindow(pathOf(QStringLiteral("other/qelvin.ini")));
     ASSERT_EQ(window->heldCount(), 1);
     const TCliRun result = import();
     EXPECT_EQ(result.Status, 0) << result.Errors;
