@@ -25,7 +25,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 OUR_FOLDERS = ("core", "storage", "platform", "widgets", "dialogs", "app", "cli", "finance",
-               "tests", "bench", "fuzz")
+               "formats", "tests", "bench", "fuzz")
 
 
 def usable_cores() -> int:
