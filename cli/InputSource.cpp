@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace velmora {
 
@@ -18,6 +17,11 @@ namespace {
 
 // Enough to see past a byte-order mark and blank lines to the first character that tells.
 constexpr qint64 SniffLength = 4096;
+
+// Standard input's descriptor in every C runtime. It is read directly: read through the stdin
+// stream, a pipe from another Windows program (a named pipe, as QProcess makes) ended in a read
+// error once the whole input had been read, so "-" failed with "cannot read the input".
+constexpr int StandardInputDescriptor = 0;
 
 TInputFormat FormatOfBytes(const QByteArray& head) {
     QByteArray text = head;
@@ -42,7 +46,7 @@ std::unique_ptr<QFile> OpenDevice(const TInputSpec& input) {
     auto file = std::make_unique<QFile>();
     bool opened = false;
     if (input.Name == QStringLiteral("-")) {
-        opened = file->open(stdin, QIODevice::ReadOnly);
+        opened = file->open(StandardInputDescriptor, QIODevice::ReadOnly);
     } else {
         file->setFileName(input.Name);
         opened = !QFileInfo(input.Name).isDir() && file->open(QIODevice::ReadOnly);
