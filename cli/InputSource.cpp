@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace velmora {
 
@@ -42,6 +41,11 @@ void CheckSizeBeforeReading(const QFile& file, const TInputSpec& input, std::uin
     }
 }
 
+// Standard input's descriptor in every C runtime. It is read directly: read through the stdin
+// stream, a pipe from another Windows program (a named pipe, as QProcess makes) ended in a read
+// error once the whole input had been read, so "-" failed with "cannot read the input".
+constexpr int StandardInputDescriptor = 0;
+
 TInputFormat FormatOfBytes(const QByteArray& head) {
     QByteArray text = head;
     if (text.startsWith("\xEF\xBB\xBF")) {
@@ -65,7 +69,7 @@ std::unique_ptr<QFile> OpenDevice(const TInputSpec& input) {
     auto file = std::make_unique<QFile>();
     bool opened = false;
     if (input.Name == QStringLiteral("-")) {
-        opened = file->open(stdin, QIODevice::ReadOnly);
+        opened = file->open(StandardInputDescriptor, QIODevice::ReadOnly);
     } else {
         file->setFileName(input.Name);
         opened = !QFileInfo(input.Name).isDir() && file->open(QIODevice::ReadOnly);

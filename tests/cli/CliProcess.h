@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CliDataFolder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -20,20 +22,37 @@ struct TCliRun {
     std::string Errors;
 };
 
-/// Runs the built velmora-cli with a data folder of its own (the working folder too), so
-/// nothing touches the machine's values file, and a runtime folder of its own, so no window
-/// of the person running the tests counts.
+/// Runs the built velmora-cli with a data folder of its own, so nothing touches the machine's
+/// values file, and a runtime folder of its own, so no window of the person running the tests
+/// counts. Where the data folder cannot be one of the test's own (Windows), each case makes it
+/// with a mark, removes it after, and never touches a data folder it finds without the mark.
 class TCliProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_TRUE(m_runtime.isValid());
+        QDir existing(dataFolder());
+        if (existing.exists()) {
+            ASSERT_TRUE(existing.exists(MadeByTestsMark()))
+                << dataFolder().toStdString() << " was not made by these tests: left alone";
+            ASSERT_TRUE(existing.removeRecursively());
+        }
         ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        WriteBytes(QDir(dataFolder()).filePath(MadeByTestsMark()), {});
+    }
+
+    void TearDown() override {
+        QDir folder(dataFolder());
+        if (folder.exists(MadeByTestsMark())) {
+            EXPECT_TRUE(folder.removeRecursively());
+        }
     }
 
     QString runtimeFolder() const { return m_runtime.path(); }
 
-    QString dataFolder() const { return m_folder.path() + QStringLiteral("/Fenwold/Free Velmora"); }
+    QString dataFolder() const {
+        return CommonAppDataForTest(m_folder.path()) + QStringLiteral("/Fenwold/Free Velmora");
+    }
     QString valuesPath() const { return dataFolder() + QStringLiteral("/qelvin.ini"); }
     QString pathOf(const QString& name) const { return m_folder.filePath(name); }
 
@@ -46,7 +65,7 @@ protected:
                 TOutputTo outputTo = TOutputTo::Captured) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), m_folder.path());
+        PointAtCommonAppData(environment, m_folder.path());
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         // The help's width follows COLUMNS; a run sees it only where a test sets it.
@@ -96,6 +115,8 @@ protected:
     }
 
 private:
+    static QString MadeByTestsMark() { return QStringLiteral(".made-by-cli-tests"); }
+
     QTemporaryDir m_folder;
     QTemporaryDir m_runtime; // made for this user alone, as a runtime folder must be
     QString m_columns;
