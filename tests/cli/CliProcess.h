@@ -92,7 +92,9 @@ protected:
         result.Status =
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.error();
         result.Out = process.readAllStandardOutput().toStdString();
-        result.Errors = process.readAllStandardError().toStdString();
+        // Standard error is text, with the system's line ends (CR LF on Windows); the cases
+        // compare its lines.
+        result.Errors = process.readAllStandardError().replace("\r\n", "\n").toStdString();
         return result;
     }
 
