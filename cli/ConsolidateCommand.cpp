@@ -2,15 +2,13 @@
 #include "CliErrors.h"
 #include "Commands.h"
 #include "ExactInput.h"
-#include "core/Calculation.h"
+#include "WindowNumbers.h"
 #include "core/FieldValue.h"
 #include "core/ResultText.h"
 #include "finance/Consolidation.h"
 #include "finance/OfferComparison.h"
 #include "formats/ConsolidationReport.h"
 #include "formats/OfferReport.h"
-
-#include <vector>
 
 namespace velmora {
 
@@ -56,9 +54,10 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
     TInputFormat format = TInputFormat::Detect;
     const std::unique_ptr<TRowReader> reader =
         OpenRowReader(options.Input, {}, context.Settings.DecimalSeparator, &format);
-    std::vector<TExactDebtRow> debts;
-    std::vector<TDebtPlaces> places;
-    std::vector<TRowNumbers> windowRows;
+    // The exact figures are summed as the rows come, each refused where it stands in the
+    // input; only the window's two numbers of a row are kept, for its average.
+    TConsolidationSums sums(offerYears);
+    TWindowNumbers windowRows;
     TInputRow row;
     while (reader->Next(row)) {
         // The values file always holds the window's ten rows; those without a balance are
@@ -66,26 +65,24 @@ void RunConsolidate(const TCommandOptions& options, TCommandContext& context) {
         if (format == TInputFormat::ValuesFile && row.Balance.Value == 0.0) {
             continue;
         }
-        debts.push_back({row.Description, ExactNumberOf(row.Balance, row.BalancePlace, "balance"),
-                         ExactNumberOf(row.Rate, row.RatePlace, "rate")});
-        places.push_back({row.BalancePlace, row.RatePlace, {}});
-        windowRows.push_back(FieldNumbers(row.Balance.Value, row.Rate.Value));
+        const TDebtPlaces places{row.BalancePlace, row.RatePlace, {}};
+        sums.Add(ExactNumberOf(row.Balance, row.BalancePlace, "balance"),
+                 ExactNumberOf(row.Rate, row.RatePlace, "rate"), &places);
+        windowRows.Add(FieldNumbers(row.Balance.Value, row.Rate.Value));
     }
 
-    // Each refused figure is named where it stands in the input.
-    RefuseUnusableDebts(debts, places);
     // Refusals come from the exact figures first, so rows the window cannot average either
     // (a total of 0) are named as such rather than as a failed calculation.
     if (offerRate) {
-        const TOfferComparison offer = CompareOffer(debts, *offerRate, *offerYears);
+        const TOfferComparison offer = CompareOffer(sums, *offerRate);
         const std::string windowText =
-            FormatAverageRate(CalculateWeightedAverage(windowRows).Average, context.Settings);
+            FormatAverageRate(windowRows.Calculate().Average, context.Settings);
         context.Out.Write(RenderOfferText(offer, windowText, PersonNumberFormat(context.Settings)));
         return;
     }
-    const TConsolidation consolidation = Consolidate(debts, date, years, otherEligible);
+    const TConsolidation consolidation = Consolidate(sums, date, years, otherEligible);
     const std::string windowText =
-        FormatAverageRate(CalculateWeightedAverage(windowRows).Average, context.Settings);
+        FormatAverageRate(windowRows.Calculate().Average, context.Settings);
     context.Out.Write(
         RenderConsolidationText(consolidation, windowText, PersonNumberFormat(context.Settings)));
 }

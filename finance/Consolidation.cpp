@@ -16,47 +16,29 @@ constexpr int MonthsPerYear = 12;
 
 void RefuseUnusableDebts(std::span<const TExactDebtRow> rows, std::span<const TDebtPlaces> places) {
     if (rows.empty()) {
-        throw EFinanceError("no debts: a total of 0 has no consolidation rate");
+        TConsolidationSums().RefuseEmpty();
     }
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        const std::string row = "row " + std::to_string(n + 1);
-        const bool placed = n < places.size();
-        if (sgn(rows[n].Balance) <= 0) {
-            throw EFinanceError((placed ? places[n].Balance : row) + ": a balance of " +
-                                FormatFixed(rows[n].Balance, 2) +
-                                "; every balance must be above 0 to consolidate");
-        }
-        if (sgn(rows[n].Rate) < 0) {
-            throw EFinanceError((placed ? places[n].Rate : row) + ": a rate below 0 %");
-        }
+        RefuseUnusableDebt(rows[n].Balance, rows[n].Rate, n + 1,
+                           n < places.size() ? &places[n] : nullptr);
     }
 }
 
-TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
+TConsolidation Consolidate(const TConsolidationSums& sums, const TCalendarDate& date,
                            std::optional<int> requestedYears, const mpq_class& otherEligible) {
-    RefuseUnusableDebts(rows);
+    sums.RefuseEmpty();
 
     TConsolidation result;
     result.Date = date;
     result.Rule = &ConsolidationRuleOn(date);
-    result.DebtCount = rows.size();
-    result.LowestRate = rows.front().Rate;
-    result.HighestRate = rows.front().Rate;
-    mpq_class weighted; // Σ balance·rate
-    for (const TExactDebtRow& row : rows) {
-        result.Total += row.Balance;
-        weighted += row.Balance * row.Rate;
-        if (row.Rate < result.LowestRate) {
-            result.LowestRate = row.Rate;
-        }
-        if (row.Rate > result.HighestRate) {
-            result.HighestRate = row.Rate;
-        }
-    }
-    result.Average = weighted / result.Total;
+    result.DebtCount = sums.Count();
+    result.LowestRate = sums.LowestRate();
+    result.HighestRate = sums.HighestRate();
+    result.Total = sums.Total();
+    result.Average = sums.Weighted() / result.Total;
     result.Rate = ConsolidationRate(result.Average, *result.Rule);
 
-    result.InterestBeforeCents = ScaledHalfAwayFromZero(weighted / 100, 2);
+    result.InterestBeforeCents = ScaledHalfAwayFromZero(sums.Weighted() / 100, 2);
     result.InterestAfterCents = ScaledHalfAwayFromZero(result.Total * result.Rate / 100, 2);
     result.InterestChangeCents = result.InterestAfterCents - result.InterestBeforeCents;
 
@@ -74,6 +56,15 @@ TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarD
     paidOverTerm.canonicalize();
     result.TermInterestCents = ScaledHalfAwayFromZero(paidOverTerm - result.Total, 2);
     return result;
+}
+
+TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,
+                           std::optional<int> requestedYears, const mpq_class& otherEligible) {
+    TConsolidationSums sums;
+    for (const TExactDebtRow& row : rows) {
+        sums.Add(row.Balance, row.Rate);
+    }
+    return Consolidate(sums, date, requestedYears, otherEligible);
 }
 
 TConsolidation Consolidate(std::span<const TExactDebtRow> rows, const TCalendarDate& date,

@@ -3,6 +3,7 @@
 
 #include "CalendarDate.h"
 #include "ConsolidationRules.h"
+#include "ConsolidationSums.h"
 #include "ExactDebtRow.h"
 #include "RepaymentTerm.h"
 #include "StandardPayment.h"
@@ -42,6 +43,11 @@ struct TConsolidation {
 /// else as "row N".
 void RefuseUnusableDebts(std::span<const TExactDebtRow> rows,
                          std::span<const TDebtPlaces> places = {});
+
+/// Consolidates the debts summed in `sums` under the rule in force on `date`, as the overload
+/// for rows does; refuses no debts and what that overload refuses besides the rows.
+TConsolidation Consolidate(const TConsolidationSums& sums, const TCalendarDate& date,
+                           std::optional<int> requestedYears, const mpq_class& otherEligible);
 
 /// Consolidates the rows under the rule in force on `date`, over the requested term or the
 /// one RepaymentTermFor gives for the total and `otherEligible`. Refuses (EFinanceError,

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "OfferComparison.h"
 
-#include "Consolidation.h"
 #include "ExactDecimal.h"
 #include "FinanceError.h"
 #include "LevelPayment.h"
 #include "RepaymentTerm.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace velmora {
@@ -58,9 +58,12 @@ std::optional<mpq_class> BreakEvenRate(const mpq_class& total, int months,
 
 } // namespace
 
-TOfferComparison CompareOffer(std::span<const TExactDebtRow> rows, const mpq_class& offerRate,
-                              int offerYears) {
-    RefuseUnusableDebts(rows);
+TOfferComparison CompareOffer(const TConsolidationSums& sums, const mpq_class& offerRate) {
+    if (!sums.OfferYears()) {
+        throw std::logic_error("CompareOffer needs the debts summed over the offer's term");
+    }
+    const int offerYears = *sums.OfferYears();
+    sums.RefuseEmpty();
     if (sgn(offerRate) < 0) {
         throw EFinanceError("an offered rate below 0 %");
     }
@@ -71,22 +74,14 @@ TOfferComparison CompareOffer(std::span<const TExactDebtRow> rows, const mpq_cla
     const int months = offerYears * MonthsPerYear;
 
     TOfferComparison result;
-    result.DebtCount = rows.size();
+    result.DebtCount = sums.Count();
     result.OfferRate = offerRate;
     result.OfferYears = offerYears;
-    mpq_class weighted; // Σ balance·rate
-    mpq_class highestRate = rows.front().Rate;
-    for (const TExactDebtRow& row : rows) {
-        result.Total += row.Balance;
-        weighted += row.Balance * row.Rate;
-        result.KeepPaymentCents += LevelMonthlyPaymentCents(row.Balance, row.Rate, months);
-        if (row.Rate > highestRate) {
-            highestRate = row.Rate;
-        }
-    }
-    result.Average = weighted / result.Total;
+    result.Total = sums.Total();
+    result.KeepPaymentCents = sums.KeepPaymentCents();
+    result.Average = sums.Weighted() / result.Total;
 
-    result.InterestBeforeCents = ScaledHalfAwayFromZero(weighted / 100, 2);
+    result.InterestBeforeCents = ScaledHalfAwayFromZero(sums.Weighted() / 100, 2);
     result.InterestAfterCents = ScaledHalfAwayFromZero(result.Total * offerRate / 100, 2);
     result.InterestChangeCents = result.InterestAfterCents - result.InterestBeforeCents;
 
@@ -95,8 +90,17 @@ TOfferComparison CompareOffer(std::span<const TExactDebtRow> rows, const mpq_cla
     result.KeepInterestCents = PaidAbove(result.KeepPaymentCents, months, result.Total);
     result.SavingCents = result.KeepInterestCents - result.OfferInterestCents;
     result.BreakEvenRate =
-        BreakEvenRate(result.Total, months, result.KeepPaymentCents, highestRate);
+        BreakEvenRate(result.Total, months, result.KeepPaymentCents, sums.HighestRate());
     return result;
+}
+
+TOfferComparison CompareOffer(std::span<const TExactDebtRow> rows, const mpq_class& offerRate,
+                              int offerYears) {
+    TConsolidationSums sums(offerYears);
+    for (const TExactDebtRow& row : rows) {
+        sums.Add(row.Balance, row.Rate);
+    }
+    return CompareOffer(sums, offerRate);
 }
 
 } // namespace velmora

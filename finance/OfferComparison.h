@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ConsolidationSums.h"
 #include "ExactDebtRow.h"
 
 #include <cstddef>
@@ -40,5 +41,9 @@ struct TOfferComparison {
 /// in the rows, and a rate or a term out of range.
 TOfferComparison CompareOffer(std::span<const TExactDebtRow> rows, const mpq_class& offerRate,
                               int offerYears);
+
+/// The same for the debts summed in `sums`, over the offer term they were summed for (its
+/// OfferYears; std::logic_error without one). Refuses no debts, then the rate and the term.
+TOfferComparison CompareOffer(const TConsolidationSums& sums, const mpq_class& offerRate);
 
 } // namespace velmora

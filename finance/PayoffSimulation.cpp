@@ -94,8 +94,10 @@ TPlanRun RunPlan(const TPayoffLedger& ledger, TCents budget, std::span<const std
             std::size_t stillOpen = 0;
             for (const std::size_t k : open) {
                 TDebtOutcome& outcome = run.Debts[k];
-                outcome.Interest += charged[k];
-                outcome.Paid += paid[k];
+                // A debt is paid its balance and its interest, which together can outgrow
+                // the integers while each of them fits.
+                outcome.Interest = CheckedAdd(outcome.Interest, charged[k]);
+                outcome.Paid = CheckedAdd(outcome.Paid, paid[k]);
                 anyWentDown = anyWentDown || paid[k] > charged[k];
                 if (sink != nullptr) {
                     (*sink)({month, k, charged[k], paid[k], balance[k]});

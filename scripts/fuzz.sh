@@ -13,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 targets=(fuzz_ini_document fuzz_stored_number_text fuzz_chm_file fuzz_values_file fuzz_csv_rows
-  fuzz_json_rows fuzz_decimal_number)
+  fuzz_json_rows fuzz_decimal_number fuzz_figures_from_rows)
 total_seconds=${VELMORA_FUZZ_SECONDS:-60}
 seconds_each=$(( total_seconds / ${#targets[@]} ))
 if [ "$seconds_each" -lt 1 ]; then seconds_each=1; fi

@@ -201,5 +201,14 @@ TEST(PayoffRefusal, GrowthBeyondTheIntegersIsAnErrorNotAWrap) {
     EXPECT_THROW(AnalysePayoff(ledger, 1, TPayoffOrder::Avalanche), EFinanceError);
 }
 
+// Every balance and month fits, yet what a debt is paid over the plan (its balance and its
+// interest) outgrows the integers before it is cleared, near month 132 of 196.
+TEST(PayoffRefusal, PaidOverThePlanBeyondTheIntegersIsAnErrorNotAWrap) {
+    const TPayoffLedger ledger = Ledger({{"60000000000000000", "12", "0"}});
+    const std::vector<std::size_t> sequence{0};
+    EXPECT_THROW(RunPlan(ledger, 70000000000000000, sequence, {true, PlanHorizonMonths}),
+                 EFinanceError);
+}
+
 } // namespace
 } // namespace velmora
