@@ -92,6 +92,12 @@ function(velmora_add_gtests target)
     add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${directory})
     set_tests_properties(${name} PROPERTIES
       LABELS ${arg_LAYER} ENVIRONMENT "${environment}" TIMEOUT 1200)
+    # The programs in the shared prefix share one Wine desktop, where a window of one takes the
+    # keyboard from a window of another: they run one at a time. A program with a prefix of its
+    # own runs beside them.
+    if(CMAKE_CROSSCOMPILING AND NOT arg_ENVIRONMENT MATCHES "WINEPREFIX=")
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_shared_prefix)
+    endif()
     if(arg_ENVIRONMENT_MODIFICATION)
       set_tests_properties(${name} PROPERTIES
         ENVIRONMENT_MODIFICATION "${arg_ENVIRONMENT_MODIFICATION}")
