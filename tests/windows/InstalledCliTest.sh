@@ -39,6 +39,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A step whose own output is silenced still says which it was when it fails.
+trap 'echo "${BASH_SOURCE[0]##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 
 program_folder="$WINEPREFIX/drive_c/Program Files/Fenwold/Free Velmora"
 values="$WINEPREFIX/drive_c/ProgramData/Fenwold/Free Velmora/qelvin.ini"
