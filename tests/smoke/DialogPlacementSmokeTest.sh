@@ -46,20 +46,6 @@ VELMORA_COMMON_APPDATA="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=x
   "$velmora" >"$work/velmora.log" 2>&1 &
 program_pid=$!
 
-# The managed window with exactly this title, shown on the screen.
-viewable_id() {
-  local id
-  for id in $(client_ids); do
-    if [ "$(window_title "$id")" = "$1" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-gone() {
-  ! viewable_id "$1"
-}
 active_window() {
   xprop -root -notype _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*'
 }

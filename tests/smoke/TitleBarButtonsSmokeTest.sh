@@ -52,19 +52,6 @@ VELMORA_COMMON_APPDATA="$work" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=x
   "$velmora" >"$work/velmora.log" 2>&1 &
 program_pid=$!
 
-viewable_id() {
-  local id
-  for id in $(client_ids); do
-    if [ "$(window_title "$id")" = "$1" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-gone() {
-  ! viewable_id "$1"
-}
 # The window manager states the allowed actions once it manages the window.
 has_allowed_actions() {
   xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS | grep -q '_NET_WM_ACTION_'

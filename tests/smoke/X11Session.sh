@@ -85,6 +85,21 @@ window_title() {
 }
 
 # The first managed window with exactly this title.
+# The id of the managed window with exactly this title, shown on the screen.
+viewable_id() {
+  local id
+  for id in $(client_ids); do
+    if [ "$(window_title "$id")" = "$1" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+# Whether no managed window with this title is shown any more.
+gone() {
+  ! viewable_id "$1"
+}
 window_with_title() {
   local id
   for id in $(client_ids); do
