@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ConsolidationReport.h"
 
+#include "ReportLines.h"
 #include "finance/ExactDecimal.h"
 
 namespace velmora {
@@ -8,7 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr int RateDecimals = 3;
-constexpr int AverageDecimals = 6;
 
 std::string SignedMoney(const mpz_class& cents, const TNumberFormat& numbers) {
     return (sgn(cents) >= 0 ? "+" : "") + FormatCents(cents, numbers);
@@ -61,15 +61,8 @@ std::string RenderConsolidationText(const TConsolidation& c, std::string_view wi
     const auto money = [&numbers](const mpz_class& cents) { return FormatCents(cents, numbers); };
     std::string text;
     const auto line = [&text](std::string_view label, const std::string& value) {
-        text.append(label);
-        text.append(": ");
-        text.append(value);
-        text.push_back('\n');
+        AppendReportLine(text, label, value);
     };
-    std::string average = FormatFixed(c.Average, AverageDecimals, numbers) + " %";
-    if (!windowAverageText.empty()) {
-        average += " (the window shows " + std::string(windowAverageText) + ")";
-    }
 
     text.append(ConsolidationScope);
     text.push_back('\n');
@@ -85,9 +78,7 @@ std::string RenderConsolidationText(const TConsolidation& c, std::string_view wi
                                 money(c.InterestAfterCents) + " after, " +
                                 SignedMoney(c.InterestChangeCents, numbers) + " a year");
     line("Interest over the term", money(c.Payment.InterestCents));
-    line("Debts", std::to_string(c.DebtCount));
-    line("Total owed", FormatFixed(c.Total, 2, numbers));
-    line("Weighted average rate", average);
+    AppendDebtTotals(text, c.DebtCount, c.Total, c.Average, windowAverageText, numbers);
     line("Rule", std::string(c.Rule->Name));
     line("Source", std::string(c.Rule->Source));
     if (c.Term.Basis == TTermBasis::StandardTerm && c.Term.Rule != nullptr) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "OfferReport.h"
 
+#include "ReportLines.h"
 #include "finance/ExactDecimal.h"
 
 namespace velmora {
@@ -8,7 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr int RateDecimals = 3;
-constexpr int AverageDecimals = 6;
 
 std::string Answer(const TOfferComparison& o, const std::string& rate, const std::string& years,
                    const TNumberFormat& numbers) {
@@ -40,18 +40,11 @@ std::string RenderOfferText(const TOfferComparison& o, std::string_view windowAv
     const auto money = [&numbers](const mpz_class& cents) { return FormatCents(cents, numbers); };
     std::string text;
     const auto line = [&text](std::string_view label, const std::string& value) {
-        text.append(label);
-        text.append(": ");
-        text.append(value);
-        text.push_back('\n');
+        AppendReportLine(text, label, value);
     };
     const std::string rate = FormatExactDecimal(o.OfferRate, numbers) + " %";
     const std::string years = std::to_string(o.OfferYears) + " years";
     const std::string payments = std::to_string(o.OfferYears * 12) + " payments";
-    std::string average = FormatFixed(o.Average, AverageDecimals, numbers) + " %";
-    if (!windowAverageText.empty()) {
-        average += " (the window shows " + std::string(windowAverageText) + ")";
-    }
 
     text.append("A lender's private consolidation loan against keeping the debts; any debts "
                 "(credit cards, other loans), no federal rule.\n");
@@ -65,9 +58,7 @@ std::string RenderOfferText(const TOfferComparison& o, std::string_view windowAv
                                 money(o.InterestAfterCents) + " after, " +
                                 (sgn(o.InterestChangeCents) >= 0 ? "+" : "") +
                                 money(o.InterestChangeCents) + " a year");
-    line("Debts", std::to_string(o.DebtCount));
-    line("Total owed", FormatFixed(o.Total, 2, numbers));
-    line("Weighted average rate", average);
+    AppendDebtTotals(text, o.DebtCount, o.Total, o.Average, windowAverageText, numbers);
     text.append("Saves compares like for like: the offer's interest over its term against the "
                 "interest of repaying each debt over the same term at its own rate, in level "
                 "monthly payments (P = L x i / (1 - (1 + i)^-n), i = rate / 1200, rounded to "
